@@ -1,0 +1,65 @@
+#include "Program.h"
+
+#include "TApplication.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+#include "Unit10.h"
+#include "Unit11.h"
+#include "Unit12.h"
+#include "Unit13.h"
+#include "Unit14.h"
+#include "Unit15.h"
+#include "Unit16.h"
+#include "Unit17.h"
+#include "Unit18.h"
+#include "Unit19.h"
+#include "Unit20.h"
+#include "Unit21.h"
+#include "Unit22.h"
+#include "Unit23.h"
+
+#include <cstdlib>
+#include <string_view>
+
+void CreateStartupForms()
+{
+    Application->CreateForm<TForm1>();
+    Application->CreateForm<TForm2>();
+    Application->CreateForm<TForm3>();
+    Application->CreateForm<TForm4>();
+    Application->CreateForm<TForm5>();
+    Application->CreateForm<TForm6>();
+    Application->CreateForm<TForm7>();
+    Application->CreateForm<TForm8>();
+    Application->CreateForm<TForm9>();
+    Application->CreateForm<TForm10>();
+    Application->CreateForm<TForm11>();
+    Application->CreateForm<TForm12>();
+    Application->CreateForm<TForm13>();
+    Application->CreateForm<TForm14>();
+    Application->CreateForm<TForm15>();
+    Application->CreateForm<TForm16>();
+    Application->CreateForm<TForm17>();
+    Application->CreateForm<TForm18>();
+    Application->CreateForm<TForm19>();
+    Application->CreateForm<TForm20>();
+    Application->CreateForm<TForm21>();
+    Application->CreateForm<TForm22>();
+    Application->CreateForm<TForm23>();
+}
+
+void PreferX11OnWayland()
+{
+    const char *session = std::getenv("XDG_SESSION_TYPE");
+    const bool wayland = (session && std::string_view(session) == "wayland") || std::getenv("WAYLAND_DISPLAY");
+    if (wayland && std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+}

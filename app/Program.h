@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+inline const QString ProgramTitle = QStringLiteral("Группы слов");
+
+// Creates the start-up instances of the 23 screens, in order, all hidden;
+// the first, the topic menu, becomes the main window.
+void CreateStartupForms();
+
+// The window bands need a window system that lets a program place its
+// windows: in a Wayland session with XWayland, run on X11 unless the user
+// chose a platform.
+void PreferX11OnWayland();

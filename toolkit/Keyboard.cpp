@@ -1,0 +1,33 @@
+#include "Keyboard.h"
+
+#include "TControls.h"
+#include "TForm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+bool handleDialogKey(TForm *form, QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers held = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F4 && held == Qt::AltModifier) {
+        form->Close();
+        return true;
+    }
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool escape = e->key() == Qt::Key_Escape;
+    if (!enter && !escape)
+        return false;
+    if (held)
+        return true; // Enter and Esc with Shift, Ctrl or Alt press nothing
+    QWidget *focused = QApplication::focusWidget();
+    TBitBtn *button = nullptr;
+    if (escape)
+        button = form->CancelButton();
+    else if (auto *focusedButton = qobject_cast<TBitBtn *>(focused))
+        button = focusedButton;
+    else
+        button = form->DefaultButtonFor(focused);
+    if (button)
+        button->click();
+    return true;
+}

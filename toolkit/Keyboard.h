@@ -1,0 +1,7 @@
+#pragma once
+class QKeyEvent;
+class TForm;
+
+// The dialog keys of a window: Enter and Esc press its buttons, Alt+F4 closes
+// it. Returns true when the key was taken.
+bool handleDialogKey(TForm *form, QKeyEvent *e);

@@ -1,0 +1,153 @@
+#include "TApplication.h"
+
+#include "Keyboard.h"
+#include "TForm.h"
+#include "WindowBands.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <exception>
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication(int &argc, char **argv, const QString &title)
+    : QApplication(argc, argv)
+    , Title(title)
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The program ends when its main window is closed, not when the last window hides.
+    setQuitOnLastWindowClosed(false);
+    connect(primaryScreen(), &QScreen::availableGeometryChanged, this, &TApplication::workAreaChanged);
+}
+
+void TApplication::addForm(TForm *form)
+{
+    if (!MainForm)
+        MainForm = form;
+    Created.append(form);
+}
+
+void TApplication::formActivated(TForm *form)
+{
+    FocusHistory.removeOne(form);
+    FocusHistory.prepend(form);
+}
+
+void TApplication::formDestroyed(TForm *form)
+{
+    Created.removeOne(form);
+    FocusHistory.removeOne(form);
+    if (MainForm == form)
+        MainForm = nullptr;
+}
+
+QList<TForm *> TApplication::Forms() const
+{
+    QList<TForm *> forms = FocusHistory;
+    for (TForm *form : Created)
+        if (!FocusHistory.contains(form))
+            forms.append(form);
+    return forms;
+}
+
+void TApplication::Run()
+{
+    if (MainForm)
+        Guard([this] { MainForm->Show(); });
+    if (!Terminated)
+        exec();
+    const QList<TForm *> forms = Created;
+    for (TForm *form : forms)
+        delete form;
+}
+
+void TApplication::Terminate()
+{
+    Terminated = true;
+    quit();
+}
+
+void TApplication::Guard(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        ShowException(QString::fromUtf8(e.what()));
+    }
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *e)
+{
+    try {
+        if (e->type() == QEvent::KeyPress && receiver->isWidgetType()) {
+            auto *form = qobject_cast<TForm *>(static_cast<QWidget *>(receiver)->window());
+            if (form && handleDialogKey(form, static_cast<QKeyEvent *>(e)))
+                return true;
+        }
+        return QApplication::notify(receiver, e);
+    } catch (const std::exception &ex) {
+        ShowException(QString::fromUtf8(ex.what()));
+        return false;
+    }
+}
+
+void TApplication::ArrangeBands(TForm *trigger)
+{
+    if (Arranging)
+        return; // a request made while the rule runs is dropped
+    Arranging = true;
+    auto stacked = [](TForm *f) { return f->Align == alTop && f->isVisible() && !f->IsMinimized(); };
+    QList<TForm *> windows;
+    if (trigger && stacked(trigger))
+        windows.append(trigger);
+    for (TForm *form : Forms())
+        if (form != trigger && stacked(form))
+            windows.append(form);
+    QList<QRect> bounds;
+    for (TForm *form : windows)
+        bounds.append(form->BoundsRect());
+    const QList<QRect> placed = stackTop(primaryScreen()->availableGeometry(), bounds);
+    for (int i = 0; i < windows.size(); ++i)
+        windows[i]->SetBounds(placed[i].left(), placed[i].top(), placed[i].width(), placed[i].height());
+    Arranging = false;
+}
+
+void TApplication::workAreaChanged()
+{
+    ArrangeBands(nullptr);
+    for (TForm *form : Created)
+        if (form->isVisible() && form->WindowState == wsMaximized)
+            form->FitToWorkArea();
+}
+
+void TApplication::ActivateNext(TForm *leaving)
+{
+    QWidget *active = activeWindow();
+    if (active && active != leaving)
+        return;
+    for (TForm *form : Forms())
+        if (form != leaving && form->isVisible() && !form->IsMinimized()) {
+            form->activateWindow();
+            return;
+        }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The application object: owns every window, knows the main window, runs the
+// event loop until the termination flag is set, reports failures raised while
+// an event is handled, and keeps the window bands arranged.
+#include <QApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class TForm;
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv, const QString &title);
+    ~TApplication() override;
+
+    void Initialize();
+
+    // Creates a window owned by the application; the first one created is the main window.
+    template <class T> T *CreateForm()
+    {
+        T *form = new T;
+        addForm(form);
+        return form;
+    }
+
+    // Shows the main window and runs the event loop until the termination
+    // flag is set; then destroys every window.
+    void Run();
+    void Terminate();
+
+    // Runs a handler; a failure it raises is shown in the error box and the program goes on.
+    void Guard(const std::function<void()> &handler);
+    void ShowException(const QString &message);
+
+    // The windows that have had the focus, the most recent first, then the others in creation order.
+    QList<TForm *> Forms() const;
+    // The stack rule of the top band; trigger may be null (the work area changed).
+    void ArrangeBands(TForm *trigger);
+    // Gives the keyboard to the most recently active visible window.
+    void ActivateNext(TForm *leaving);
+
+    TForm *MainForm = nullptr;
+    bool Terminated = false;
+    const QString Title;
+
+    bool notify(QObject *receiver, QEvent *e) override;
+
+private:
+    friend class TForm;
+    void addForm(TForm *form);
+    void formActivated(TForm *form);
+    void formDestroyed(TForm *form);
+    void workAreaChanged();
+
+    QList<TForm *> Created;
+    QList<TForm *> FocusHistory;
+    bool Arranging = false;
+};
+
+extern TApplication *Application;

@@ -1,0 +1,144 @@
+#include "TControls.h"
+
+#include "TApplication.h"
+#include "TForm.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+void applyFont(QWidget *w, const TFont &font)
+{
+    w->setFont(font.qfont());
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(font.Color));
+    pal.setColor(QPalette::ButtonText, QColor::fromRgb(font.Color));
+    pal.setColor(QPalette::Text, QColor::fromRgb(font.Color));
+    w->setPalette(pal);
+}
+
+} // namespace
+
+// ---- TLabel
+
+TLabel::TLabel(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont &font,
+               TCursor cursor)
+    : QLabel(owner->Client())
+    , Color(font.Color)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    applyFont(this, font);
+    if (cursor == crHandPoint)
+        setCursor(Qt::PointingHandCursor);
+    owner->Adopt(this, name, bounds);
+    setText(caption);
+    if (!caption.isEmpty())
+        autoSize();
+}
+
+void TLabel::SetCaption(const QString &caption)
+{
+    setText(caption);
+    autoSize();
+}
+
+void TLabel::SetFontColor(TColor color)
+{
+    Color = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(color));
+    setPalette(pal);
+}
+
+void TLabel::autoSize()
+{
+    resize(QFontMetrics(font()).horizontalAdvance(text()), height());
+}
+
+void TLabel::mousePressEvent(QMouseEvent *e)
+{
+    Pressed = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool click = Pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    Pressed = false;
+    QLabel::mouseReleaseEvent(e);
+    if (click && OnClick)
+        Application->Guard(OnClick);
+}
+
+// ---- TImage
+
+TImage::TImage(TForm *owner, const char *name, QRect bounds, const QString &picture)
+    : QWidget(owner->Client())
+{
+    owner->Adopt(this, name, bounds);
+    Picture.LoadFromResource(picture);
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, Picture.image());
+}
+
+// ---- TCheckBox, TRadioButton, TEdit
+
+TCheckBox::TCheckBox(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont *font,
+                     int tabOrder)
+    : QCheckBox(caption, owner->Client())
+{
+    if (font)
+        applyFont(this, *font);
+    owner->Adopt(this, name, bounds, tabOrder);
+}
+
+TRadioButton::TRadioButton(TForm *owner, const char *name, QRect bounds, const QString &caption,
+                           const TFont &font, int tabOrder)
+    : QRadioButton(caption, owner->Client())
+{
+    applyFont(this, font);
+    owner->Adopt(this, name, bounds, tabOrder);
+    // Tab reaches the group only through its selected button.
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
+}
+
+TEdit::TEdit(TForm *owner, const char *name, QRect bounds, const TFont &font, int tabOrder)
+    : QLineEdit(owner->Client())
+{
+    applyFont(this, font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor::fromRgb(clWindow));
+    setPalette(pal);
+    owner->Adopt(this, name, bounds, tabOrder);
+}
+
+// ---- TBitBtn
+
+TBitBtn::TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &caption, TBitBtnKind kind,
+                 const TFont &font, int tabOrder)
+    : QPushButton(caption, owner->Client())
+    , Kind(kind)
+{
+    applyFont(this, font);
+    setIcon(Glyph(kind));
+    setIconSize(QSize(18, 18));
+    // A focused button shows itself as the one Enter presses.
+    setAutoDefault(true);
+    owner->Adopt(this, name, bounds, tabOrder);
+    connect(this, &QAbstractButton::clicked, this, [this, owner] {
+        if (Kind == bkClose)
+            owner->Close();
+        else if (OnClick)
+            Application->Guard(OnClick);
+    });
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The controls of the screens, each on Qt's own widget so that keyboard
+// handling, input methods and accessibility come with it. Every control has
+// its design name as its object name and is placed relative to the client area.
+#include "TGraphics.h"
+#include "TJPEGImage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+
+class TForm;
+
+using TNotifyEvent = std::function<void()>;
+
+enum TCursor { crDefault, crHandPoint };
+
+// One line of text, never wrapped, sized to its text with no margin; the
+// height stays the design's line height.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont &font,
+           TCursor cursor = crDefault);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption);
+    TColor FontColor() const { return Color; }
+    void SetFontColor(TColor color);
+
+    TNotifyEvent OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void autoSize();
+    TColor Color;
+    bool Pressed = false;
+};
+
+// A picture drawn unscaled from the control's top-left corner, clipped to it.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(TForm *owner, const char *name, QRect bounds, const QString &picture);
+
+    TJPEGImage Picture;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+};
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    // A check box without a caption passes an empty caption and no font.
+    TCheckBox(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont *font,
+              int tabOrder);
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+};
+
+// All radio buttons of a window form one group; only the selected one is a tab stop.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    TRadioButton(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont &font,
+                 int tabOrder);
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+};
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(TForm *owner, const char *name, QRect bounds, const TFont &font, int tabOrder);
+
+    QString Text() const { return text(); }
+    void SetText(const QString &t) { setText(t); }
+};
+
+enum TBitBtnKind { bkIgnore, bkCancel, bkClose, bkOK };
+
+// A push button with the 18 x 18 glyph of its kind left of the caption.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &caption, TBitBtnKind kind,
+            const TFont &font, int tabOrder);
+
+    const TBitBtnKind Kind;
+    // Runs the click handler, or closes the window for a bkClose button.
+    TNotifyEvent OnClick;
+
+    // The glyph of a kind: the normal image of its bitmap, olive made transparent.
+    static QPixmap Glyph(TBitBtnKind kind);
+};

@@ -1,0 +1,255 @@
+#include "TForm.h"
+
+#include "TApplication.h"
+#include "TControls.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
+
+TForm::TForm()
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::~TForm()
+{
+    if (Application)
+        Application->formDestroyed(this);
+}
+
+void TForm::setWindow(const QString &caption, int left, int top, int width, int height, TAlign align,
+                      TWindowState state)
+{
+    setWindowTitle(caption);
+    Bounds = QRect(left, top, width, height);
+    Align = align;
+    WindowState = state;
+}
+
+void TForm::EnsureDesigned()
+{
+    if (Designed)
+        return;
+    Designed = true;
+    // Screens are built on first show: the start-up instances that are never
+    // shown cost no more than an empty window.
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    ClientArea = new QWidget;
+    ClientArea->setObjectName(QStringLiteral("Client"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(clBtnHighlight));
+    ClientArea->setPalette(pal);
+    ClientArea->setAutoFillBackground(true);
+    scroller->setWidget(ClientArea);
+    Scroller = scroller;
+    design();
+    finishDesign();
+    Scroller->setGeometry(rect());
+}
+
+void TForm::Adopt(QWidget *control, const char *name, QRect bounds, int tabOrder)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(bounds);
+    if (tabOrder >= 0)
+        TabStops.append({tabOrder, control});
+    else
+        control->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm::finishDesign()
+{
+    std::stable_sort(TabStops.begin(), TabStops.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (int i = 1; i < TabStops.size(); ++i)
+        QWidget::setTabOrder(TabStops[i - 1].second, TabStops[i].second);
+    // Scroll bars appear once the client area is smaller than the controls' extent.
+    QRect extent;
+    for (QObject *child : ClientArea->children())
+        if (auto *w = qobject_cast<QWidget *>(child))
+            extent |= w->geometry();
+    ClientArea->setMinimumSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
+}
+
+QWidget *TForm::FirstTabStop() const
+{
+    for (const auto &stop : TabStops) {
+        QWidget *w = stop.second;
+        if (w->isVisibleTo(const_cast<TForm *>(this)) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
+}
+
+static TBitBtn *firstButton(const QWidget *client, TBitBtnKind kind)
+{
+    if (!client)
+        return nullptr;
+    for (QObject *child : client->children()) {
+        auto *button = qobject_cast<TBitBtn *>(child);
+        if (button && button->Kind == kind && button->isVisible() && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+TBitBtn *TForm::DefaultButtonFor(QWidget *) const
+{
+    return firstButton(ClientArea, bkOK);
+}
+
+TBitBtn *TForm::CancelButton() const
+{
+    return firstButton(ClientArea, bkCancel);
+}
+
+void TForm::Show()
+{
+    EnsureDesigned();
+    if (WindowState == wsMaximized) {
+        FitToWorkArea();
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        applyBounds();
+    }
+    show();
+    raise();
+    // Without a window manager nothing else makes the new window active.
+    activateWindow();
+}
+
+void TForm::Close()
+{
+    if (Application && this == Application->MainForm) {
+        Application->Terminate();
+        return;
+    }
+    const bool wasActive = isActiveWindow();
+    hide();
+    if (wasActive && Application)
+        Application->ActivateNext(this);
+    // Nothing can show a closed screen again: release it once its handler has returned.
+    deleteLater();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    Bounds = QRect(left, top, width, height);
+    if (isVisible())
+        applyBounds();
+    if (Application)
+        Application->ArrangeBands(this);
+}
+
+void TForm::applyBounds()
+{
+    if (WindowState == wsMaximized)
+        return;
+    // Qt places a window by its frame but sizes it by its client area.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    Placing = true;
+    move(Bounds.topLeft());
+    resize(Bounds.width() - frame.width(), Bounds.height() - frame.height());
+    Placing = false;
+    Applied = QRect(Bounds.topLeft(), Bounds.size() - frame);
+}
+
+void TForm::FitToWorkArea()
+{
+    // A maximised window fills the work area, with or without a window manager.
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    Placing = true;
+    move(area.topLeft());
+    resize(area.size() - frame);
+    Placing = false;
+}
+
+bool TForm::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        if (Application)
+            Application->formActivated(this);
+        if (!focusWidget())
+            if (QWidget *first = FirstTabStop())
+                first->setFocus(Qt::TabFocusReason);
+    }
+    return QWidget::event(e);
+}
+
+void TForm::closeEvent(QCloseEvent *e)
+{
+    // Closing by the frame runs exactly like Close().
+    e->ignore();
+    Close();
+}
+
+void TForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (Application && !e->spontaneous())
+        Application->ArrangeBands(this);
+}
+
+void TForm::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (Application && !e->spontaneous())
+        Application->ArrangeBands(this);
+}
+
+void TForm::moveEvent(QMoveEvent *e)
+{
+    QWidget::moveEvent(e);
+    if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized || Align == alNone)
+        return;
+    // A window with an alignment refuses to be moved: put it back.
+    if (frameGeometry().topLeft() != Bounds.topLeft())
+        applyBounds();
+}
+
+void TForm::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (Scroller)
+        Scroller->setGeometry(rect());
+    if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized)
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (Applied.size() + frame != Bounds.size() && Applied.size() == size()) {
+        // The window manager framed the window: keep the outer size.
+        applyBounds();
+    } else if (size() != Applied.size()) {
+        // Resized by the pupil: the new size stays until the bands next run.
+        Bounds.setSize(frameGeometry().size());
+        Applied.setSize(size());
+    }
+}
+
+void TForm::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !Application)
+        return;
+    if (this == Application->MainForm) {
+        // Minimising the main window minimises the whole program.
+        const bool minimized = isMinimized();
+        for (TForm *form : Application->Forms()) {
+            if (form == this)
+                continue;
+            if (minimized && form->isVisible() && !form->isMinimized()) {
+                form->MinimizedWithMain = true;
+                form->showMinimized();
+            } else if (!minimized && form->MinimizedWithMain) {
+                form->MinimizedWithMain = false;
+                form->showNormal();
+            }
+        }
+    }
+    Application->ArrangeBands(this);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The window every screen derives from: bounds as outer size, alignment to the
+// window bands, the window colour, scroll bars, tab order and the keyboard rules.
+#include <QRect>
+#include <QList>
+#include <QPair>
+#include <QWidget>
+#include <QString>
+
+class TBitBtn;
+
+enum TAlign { alNone, alTop, alCustom };
+enum TWindowState { wsNormal, wsMaximized };
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    TForm();
+    ~TForm() override;
+
+    // Builds the design on first use, places the window by its bounds and the
+    // bands, brings it to the front and makes it the active window.
+    void Show();
+    // The main window ends the program; any other window is hidden for good.
+    void Close();
+
+    TAlign Align = alNone;
+    TWindowState WindowState = wsNormal;
+
+    // Outer bounds, frame and title bar included, as the bands see them.
+    QRect BoundsRect() const { return Bounds; }
+    void SetBounds(int left, int top, int width, int height);
+    int Top() const { return Bounds.top(); }
+    int Height() const { return Bounds.height(); }
+    bool IsMinimized() const { return isMinimized(); }
+
+    // The widget the controls stand on; positions are relative to it.
+    QWidget *Client() const { return ClientArea; }
+
+    // The button Enter presses while the focus is on a control that is not a
+    // button: the first visible, enabled button of kind bkOK in creation order.
+    virtual TBitBtn *DefaultButtonFor(QWidget *focused) const;
+    // The button Esc presses: the first visible, enabled bkCancel button.
+    TBitBtn *CancelButton() const;
+    // The first control in tab order that can take the focus.
+    QWidget *FirstTabStop() const;
+
+    // Places a new control on the client area under its design name; a
+    // tab order of -1 means the control is no tab stop.
+    void Adopt(QWidget *control, const char *name, QRect bounds, int tabOrder = -1);
+
+    void EnsureDesigned();
+    // Re-reads the outer size after a change by the window system.
+    void FitToWorkArea();
+
+protected:
+    // The screen's window settings and controls, in creation order.
+    virtual void design() = 0;
+    void setWindow(const QString &caption, int left, int top, int width, int height,
+                   TAlign align, TWindowState state = wsNormal);
+
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+
+private:
+    void applyBounds();
+    void finishDesign();
+
+    QWidget *ClientArea = nullptr;
+    QWidget *Scroller = nullptr;
+    bool MinimizedWithMain = false;
+    QRect Bounds;
+    QRect Applied; // the frame geometry last asked of the window system
+    bool Designed = false;
+    bool Placing = false;
+    QList<QPair<int, QWidget *>> TabStops;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Colours and fonts as the screen designs write them.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+enum TColor : QRgb {
+    clBlack = 0xff000000,
+    clGreen = 0xff008000,
+    clNavy = 0xff000080,
+    clRed = 0xffff0000,
+    clBlue = 0xff0000ff,
+    clWindowText = 0xff000000, // the standard scheme's window text
+    clBtnHighlight = 0xffffffff, // the standard scheme's button highlight: every window's colour
+    clWindow = 0xffffffff,
+};
+
+enum TFontStyle { fsRegular, fsBold, fsItalic, fsBoldItalic };
+
+// A font as the designs give it: the family, the character height in pixels
+// (the em size, which is Qt's pixel size), the style and the colour.
+struct TFont {
+    QString Name;
+    int Height = 11;
+    TFontStyle Style = fsRegular;
+    TColor Color = clWindowText;
+
+    QFont qfont() const
+    {
+        QFont f(Name);
+        f.setPixelSize(Height);
+        f.setBold(Style == fsBold || Style == fsBoldItalic);
+        f.setItalic(Style == fsItalic || Style == fsBoldItalic);
+        // The designs were measured without kerning; with it the lines come out short.
+        f.setKerning(false);
+        return f;
+    }
+};

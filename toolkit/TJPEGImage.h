@@ -1,0 +1,30 @@
+#pragma once
+// JPEG pictures, decoded with libjpeg's decompression calls only.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+
+// Raised for data that is not a JPEG image libjpeg can decode.
+class EJPEGError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TJPEGImage {
+public:
+    // Decodes a whole image into 8-bit RGB or grayscale; throws EJPEGError on
+    // corrupt, truncated or unsupported data, never ends the process.
+    static QImage decode(const QByteArray &data);
+
+    // Loads a picture embedded in the program (a Qt resource path such as
+    // ":/pictures/menu-arrows.jpg"). Each picture is decoded once and shared.
+    void LoadFromResource(const QString &path);
+
+    const QImage &image() const { return Image; }
+    int Width() const { return Image.width(); }
+    int Height() const { return Image.height(); }
+
+private:
+    QImage Image;
+};

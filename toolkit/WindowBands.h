@@ -1,0 +1,11 @@
+#pragma once
+// The stack rule of windows aligned to the top of the work area.
+#include <QList>
+#include <QRect>
+
+// Given the outer bounds of the windows to stack, the trigger window first
+// (when it takes part) and then the rest in the order of the list of forms,
+// returns their new bounds in the same order: ordered by top (of equal tops
+// the one listed first stays first), each moved to the work area's left edge,
+// stretched to its width and stacked from its top, keeping its height.
+QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows);
