@@ -56,8 +56,11 @@ void CreateStartupForms()
     Application->CreateForm<TForm23>();
 }
 
-void PreferX11OnWayland()
+void PreferX11OnWayland(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return;
     const char *session = std::getenv("XDG_SESSION_TYPE");
     const bool wayland = (session && std::string_view(session) == "wayland") || std::getenv("WAYLAND_DISPLAY");
     if (wayland && std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))

@@ -10,4 +10,4 @@ void CreateStartupForms();
 // The window bands need a window system that lets a program place its
 // windows: in a Wayland session with XWayland, run on X11 unless the user
 // chose a platform.
-void PreferX11OnWayland();
+void PreferX11OnWayland(int argc, char *argv[]);

@@ -4,7 +4,7 @@
 
 int main(int argc, char *argv[])
 {
-    PreferX11OnWayland();
+    PreferX11OnWayland(argc, argv);
     TApplication app(argc, argv, ProgramTitle);
     Application->Initialize();
     CreateStartupForms();

@@ -37,6 +37,7 @@ public:
 
     // The windows that have had the focus, the most recent first, then the others in creation order.
     QList<TForm *> Forms() const;
+    const QList<TForm *> &CreatedForms() const { return Created; }
     // The stack rule of the top band; trigger may be null (the work area changed).
     void ArrangeBands(TForm *trigger);
     // Gives the keyboard to the most recently active visible window.
@@ -55,7 +56,7 @@ private:
     void formDestroyed(TForm *form);
     void workAreaChanged();
 
-    QList<TForm *> Created;
+    QList<TForm *> Created; // creation order
     QList<TForm *> FocusHistory;
     bool Arranging = false;
 };

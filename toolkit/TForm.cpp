@@ -118,7 +118,8 @@ void TForm::Show()
         applyBounds();
     }
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
     // Without a window manager nothing else makes the new window active.
     activateWindow();
 }

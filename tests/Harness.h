@@ -1,0 +1,96 @@
+#pragma once
+// Helpers for tests that drive real windows of the program.
+#include "Dialogs.h"
+#include "Program.h"
+#include "Screens.h"
+#include "TApplication.h"
+#include "TControls.h"
+#include "TForm.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Runs the test class with the program's own application object.
+#define WORD_GROUPS_TEST_MAIN(TestClass)                                                                     \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        TApplication app(argc, argv, ProgramTitle);                                                          \
+        Application->Initialize();                                                                           \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
+
+// The screens on view, in creation order.
+inline QList<TForm *> visibleScreens()
+{
+    QList<TForm *> shown;
+    for (TForm *form : Application->CreatedForms())
+        if (form->isVisible())
+            shown.append(form);
+    return shown;
+}
+
+template <class T> QList<T *> visible()
+{
+    QList<T *> found;
+    for (TForm *form : Application->CreatedForms())
+        if (auto *screen = qobject_cast<T *>(form); screen && screen->isVisible())
+            found.append(screen);
+    return found;
+}
+
+enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox };
+
+// Does an action that may show feedback dialogs; each dialog is read and
+// dismissed the chosen way as soon as it shows. Returns the texts shown, in order.
+inline QStringList feedbackOf(const std::function<void()> &action, Dismiss how = Dismiss::OkButton)
+{
+    QStringList texts;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QMessageBox *box = ActiveMessageDlg();
+        if (!box || !box->isVisible())
+            return;
+        texts.append(box->text());
+        switch (how) {
+        case Dismiss::OkButton: box->buttons().constFirst()->click(); break;
+        case Dismiss::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+        case Dismiss::Space: QTest::keyClick(box->buttons().constFirst(), Qt::Key_Space); break;
+        case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Dismiss::CloseBox: box->close(); break;
+        }
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return texts;
+}
+
+// The one feedback text an action shows, or an empty string for none.
+inline QString feedbackText(const std::function<void()> &action)
+{
+    const QStringList texts = feedbackOf(action);
+    return texts.isEmpty() ? QString() : texts.join(QLatin1Char('|'));
+}
+
+template <class T> T *control(QWidget *screen, const char *name)
+{
+    T *found = screen->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Closes every screen but the main window and lets the released ones go.
+inline void closeAllScreens()
+{
+    for (TForm *form : Application->Forms())
+        if (form != Application->MainForm && form->isVisible())
+            form->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,138 @@
+// Start-up and the topic menu on the offscreen screen of 1024 x 768.
+#include "Harness.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+
+class MenuTest : public QObject {
+    Q_OBJECT
+    TForm1 *menu = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        CreateStartupForms();
+        menu = qobject_cast<TForm1 *>(Application->MainForm);
+        QVERIFY(menu);
+        menu->Show();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+    }
+
+    void cleanup() { closeAllScreens(); }
+
+    void startsWithTheMenuAlone()
+    {
+        QCOMPARE(Application->Forms().size(), 23);
+        QCOMPARE(visibleScreens(), QList<TForm *>{menu});
+        QCOMPARE(menu->windowTitle(), QString("Группы слов по лексическому значению - Теория"));
+        // The top band: the top of the work area, its full width, 390 high.
+        QCOMPARE(menu->frameGeometry(), QRect(0, 0, 1024, 390));
+        QCOMPARE(QApplication::focusWidget(), menu->BitBtn1);
+        QCOMPARE(menu->BitBtn1->text(), QString("Практика"));
+    }
+
+    void labelsMeasureAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("heading") << "Label1" << QRect(88, 8, 843, 54);
+        QTest::newRow("омонимы") << "Label2" << QRect(8, 256, 128, 36);
+        QTest::newRow("синонимы") << "Label3" << QRect(320, 256, 140, 36);
+        QTest::newRow("антонимы") << "Label4" << QRect(616, 256, 137, 36);
+        QTest::newRow("паронимы") << "Label5" << QRect(872, 256, 139, 36);
+        QTest::newRow("prompt") << "Label6" << QRect(208, 296, 557, 24);
+    }
+
+    void labelsMeasureAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        auto *label = control<TLabel>(menu, name.toLatin1());
+        QCOMPARE(label->pos(), bounds.topLeft());
+        QCOMPARE(label->height(), bounds.height());
+        QVERIFY2(qAbs(label->width() - bounds.width()) <= 2, qPrintable(QString::number(label->width())));
+    }
+
+    void topicLinksOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("омонимы") << "Label2" << "Омонимы - Теория";
+        QTest::newRow("синонимы") << "Label3" << "Синонимы - Теория";
+        QTest::newRow("антонимы") << "Label4" << "Антонимы - Теория";
+        QTest::newRow("паронимы") << "Label5" << "Паронимы - Теория";
+    }
+
+    void topicLinksOpenTheirPages()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, caption);
+        auto *label = control<TLabel>(menu, link.toLatin1());
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseClick(label, Qt::LeftButton);
+        const QList<TForm *> shown = visibleScreens();
+        QCOMPARE(shown.size(), 3); // each click a new page, the menu beneath
+        QCOMPARE(shown[1]->windowTitle(), caption);
+        QCOMPARE(shown[2]->windowTitle(), caption);
+        QCOMPARE(shown[2]->frameGeometry().topLeft(), QPoint(0, 0));
+    }
+
+    void headingPictureAndPromptDoNothing()
+    {
+        for (const char *name : {"Label1", "Image1", "Label6"})
+            QTest::mouseClick(control<QWidget>(menu, name), Qt::LeftButton);
+        QCOMPARE(visibleScreens().size(), 1);
+        QCOMPARE(control<TLabel>(menu, "Label1")->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void enterOpensTheFirstExerciseBelowTheMenu()
+    {
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QList<TForm7 *> exercises = visible<TForm7>();
+        QCOMPARE(exercises.size(), 1);
+        QCOMPARE(exercises[0]->frameGeometry(), QRect(0, 390, 1024, 349));
+        QCOMPARE(QApplication::activeWindow(), exercises[0]);
+    }
+
+    void escapeAndModifiedEnterDoNothing()
+    {
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        menu->BitBtn1->setFocus();
+        QTest::keyClick(menu->BitBtn1, Qt::Key_Escape);
+        QTest::keyClick(menu->BitBtn1, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(menu->BitBtn1, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(menu->BitBtn1, Qt::Key_Enter, Qt::AltModifier);
+        QCOMPARE(visibleScreens().size(), 1);
+        QVERIFY(!Application->Terminated);
+    }
+
+    void tabMovesToExit()
+    {
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        menu->BitBtn1->setFocus();
+        QTest::keyClick(menu->BitBtn1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), menu->BitBtn2);
+        QTest::keyClick(menu->BitBtn2, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), menu->BitBtn1);
+    }
+
+    // Last: ends the program.
+    void exitEndsTheProgramWithPagesOpen()
+    {
+        menu->Label2Click();
+        menu->BitBtn1Click();
+        QTest::mouseClick(menu->BitBtn2, Qt::LeftButton);
+        QVERIFY(Application->Terminated);
+    }
+};
+
+WORD_GROUPS_TEST_MAIN(MenuTest)
+#include "menu_test.moc"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the program and runs the whole test suite on a virtual display of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
+cmake --build build
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+# -noreset: without it every new connection to the server waits for a reset.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+for _ in $(seq 50); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
+ctest --test-dir build --output-on-failure -j "$(nproc)"
