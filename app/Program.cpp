@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "Screens.h"
 #include "TApplication.h"
 
 #include "Unit1.h"
@@ -65,4 +66,34 @@ void PreferX11OnWayland(int argc, char *argv[])
     const bool wayland = (session && std::string_view(session) == "wayland") || std::getenv("WAYLAND_DISPLAY");
     if (wayland && std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+TForm *OpenScreenNumber(int number)
+{
+    switch (number) {
+    case 1: return OpenScreen<TForm1>();
+    case 2: return OpenScreen<TForm2>();
+    case 3: return OpenScreen<TForm3>();
+    case 4: return OpenScreen<TForm4>();
+    case 5: return OpenScreen<TForm5>();
+    case 6: return OpenScreen<TForm6>();
+    case 7: return OpenScreen<TForm7>();
+    case 8: return OpenScreen<TForm8>();
+    case 9: return OpenScreen<TForm9>();
+    case 10: return OpenScreen<TForm10>();
+    case 11: return OpenScreen<TForm11>();
+    case 12: return OpenScreen<TForm12>();
+    case 13: return OpenScreen<TForm13>();
+    case 14: return OpenScreen<TForm14>();
+    case 15: return OpenScreen<TForm15>();
+    case 16: return OpenScreen<TForm16>();
+    case 17: return OpenScreen<TForm17>();
+    case 18: return OpenScreen<TForm18>();
+    case 19: return OpenScreen<TForm19>();
+    case 20: return OpenScreen<TForm20>();
+    case 21: return OpenScreen<TForm21>();
+    case 22: return OpenScreen<TForm22>();
+    case 23: return OpenScreen<TForm23>();
+    default: return nullptr;
+    }
 }

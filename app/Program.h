@@ -7,6 +7,10 @@ inline const QString ProgramTitle = QStringLiteral("Группы слов");
 // the first, the topic menu, becomes the main window.
 void CreateStartupForms();
 
+class TForm;
+// Opens a new instance of the screen TForm<number> (tools and tests).
+TForm *OpenScreenNumber(int number);
+
 // The window bands need a window system that lets a program place its
 // windows: in a Wayland session with XWayland, run on X11 unless the user
 // chose a platform.
