@@ -45,6 +45,17 @@ template <class T> QList<T *> visible()
 
 enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox };
 
+inline void dismiss(QMessageBox *box, Dismiss how)
+{
+    switch (how) {
+    case Dismiss::OkButton: box->buttons().constFirst()->click(); break;
+    case Dismiss::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+    case Dismiss::Space: QTest::keyClick(box->buttons().constFirst(), Qt::Key_Space); break;
+    case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+    case Dismiss::CloseBox: box->close(); break;
+    }
+}
+
 // Does an action that may show feedback dialogs; each dialog is read and
 // dismissed the chosen way as soon as it shows. Returns the texts shown, in order.
 inline QStringList feedbackOf(const std::function<void()> &action, Dismiss how = Dismiss::OkButton)
@@ -57,13 +68,7 @@ inline QStringList feedbackOf(const std::function<void()> &action, Dismiss how =
         if (!box || !box->isVisible())
             return;
         texts.append(box->text());
-        switch (how) {
-        case Dismiss::OkButton: box->buttons().constFirst()->click(); break;
-        case Dismiss::Enter: QTest::keyClick(box, Qt::Key_Return); break;
-        case Dismiss::Space: QTest::keyClick(box->buttons().constFirst(), Qt::Key_Space); break;
-        case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
-        case Dismiss::CloseBox: box->close(); break;
-        }
+        dismiss(box, how);
     });
     watcher.start();
     action();

@@ -58,6 +58,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 };
 
+// Check boxes and radio buttons take a click anywhere in their bounds.
 class TCheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -67,6 +68,9 @@ public:
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
 // All radio buttons of a window form one group; only the selected one is a tab stop.
@@ -78,6 +82,9 @@ public:
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
 class TEdit : public QLineEdit {
