@@ -22,6 +22,10 @@ TApplication::TApplication(int &argc, char **argv, const QString &title)
 
 TApplication::~TApplication()
 {
+    // The application owns every window: those still alive go with it.
+    const QList<TForm *> forms = Created;
+    for (TForm *form : forms)
+        delete form;
     Application = nullptr;
 }
 

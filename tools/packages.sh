@@ -15,3 +15,6 @@ install_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 fontconfig)
+
+# What the sanitizer build and the fuzzers need.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
