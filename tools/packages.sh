@@ -18,3 +18,6 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev fonts-lib
 
 # What the sanitizer build and the fuzzers need.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
+
+# What the benchmark needs.
+BENCH_PACKAGES=(xvfb xauth libxcb1-dev dbus valgrind)
