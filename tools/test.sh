@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool "${SANITIZER_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool qt6-base-private-dev "${SANITIZER_PACKAGES[@]}"
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build
 # The same suite built with AddressSanitizer and UBSan by clang, with the
