@@ -26,25 +26,25 @@ void TForm10::design()
     Label2 = new TLabel(this, "Label2", {352, 32, 440, 31}, "(курсором указать правильный ответ):", task);
 
     // The words all show the hand, so the cursor tells nothing.
-    Label3 = new TLabel(this, "Label3", {504, 72, 179, 23}, "Косолапый топал ", verse);
+    Label3 = new TLabel(this, "Label3", {504, 72, 162, 23}, "Косолапый топал ", verse);
     Label4 = new TLabel(this, "Label4", after(Label3, 74), "к рынку,", verse, crHandPoint);
-    Label5 = new TLabel(this, "Label5", {504, 96, 156, 23}, "Мёда нёс большую ", verse);
+    Label5 = new TLabel(this, "Label5", {504, 96, 177, 23}, "Мёда нёс большую ", verse);
     Label6 = new TLabel(this, "Label6", after(Label5, 69), "крынку.", verse, crHandPoint);
-    Label7 = new TLabel(this, "Label7", {504, 120, 194, 23}, "По пути стряслась ", verse);
+    Label7 = new TLabel(this, "Label7", {504, 120, 170, 23}, "По пути стряслась ", verse);
     Label8 = new TLabel(this, "Label8", after(Label7, 81), "напасть!-", verse, crHandPoint);
-    Label9 = new TLabel(this, "Label9", {504, 144, 124, 23}, "Рой решился вдруг ", verse);
+    Label9 = new TLabel(this, "Label9", {504, 144, 176, 23}, "Рой решился вдруг ", verse);
     Label10 = new TLabel(this, "Label10", after(Label9, 73), "напасть.", verse, crHandPoint);
-    Label11 = new TLabel(this, "Label11", {504, 168, 151, 23}, "Мишка с тучею ", verse);
+    Label11 = new TLabel(this, "Label11", {504, 168, 146, 23}, "Мишка с тучею ", verse);
     Label12 = new TLabel(this, "Label12", after(Label11, 64), "осиной", verse, crHandPoint);
-    Label13 = new TLabel(this, "Label13", {504, 192, 164, 23}, "Бился вырванной ", verse);
+    Label13 = new TLabel(this, "Label13", {504, 192, 161, 23}, "Бился вырванной ", verse);
     Label14 = new TLabel(this, "Label14", after(Label13, 69), "осиной.", verse, crHandPoint);
-    Label15 = new TLabel(this, "Label15", {504, 216, 200, 23}, "Был готов он в ярость ", verse);
+    Label15 = new TLabel(this, "Label15", {504, 216, 202, 23}, "Был готов он в ярость ", verse);
     Label16 = new TLabel(this, "Label16", after(Label15, 63), "впасть,", verse, crHandPoint);
-    Label17 = new TLabel(this, "Label17", {504, 240, 135, 23}, "Осы забивались ", verse);
+    Label17 = new TLabel(this, "Label17", {504, 240, 148, 23}, "Осы забивались ", verse);
     Label18 = new TLabel(this, "Label18", after(Label17, 68), "в пасть,", verse, crHandPoint);
-    Label19 = new TLabel(this, "Label19", {504, 264, 119, 23}, "Жалили куда ", verse);
+    Label19 = new TLabel(this, "Label19", {504, 264, 123, 23}, "Жалили куда ", verse);
     Label20 = new TLabel(this, "Label20", after(Label19, 68), "попало,", verse, crHandPoint);
-    Label21 = new TLabel(this, "Label21", {504, 288, 100, 23}, "Но и им за всё ", verse);
+    Label21 = new TLabel(this, "Label21", {504, 288, 134, 23}, "Но и им за всё ", verse);
     Label22 = new TLabel(this, "Label22", after(Label21, 68), "попало.", verse, crHandPoint);
 
     Label4->OnClick = [this] { Label4Click(); };
