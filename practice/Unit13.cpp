@@ -1,7 +1,38 @@
 #include "Unit13.h"
 
-// Placeholder: the window alone, until its screen is built.
+#include "Feedback.h"
+#include "Look.h"
+#include "Screens.h"
+#include "Unit14.h"
+
 void TForm13::design()
 {
     setWindow("Синонимы - Практика", 0, 387, 1025, 351, alTop);
+
+    const TFont word = Times(21, fsRegular, clWindowText);
+    const TFont button = Times(19, fsRegular, clWindowText);
+
+    Label1 = new TLabel(this, "Label1", {184, 16, 457, 31}, "Из списка подберите синонимы к слову",
+                        Times(27, fsRegular, clGreen));
+    Label2 = new TLabel(this, "Label2", {656, 16, 110, 31}, "важный:", Times(27, fsBoldItalic, clNavy));
+    CheckBox1 = new TCheckBox(this, "CheckBox1", {200, 72, 161, 25}, "Значительный", &word, 0);
+    CheckBox2 = new TCheckBox(this, "CheckBox2", {200, 128, 161, 25}, "Надёжный", &word, 1);
+    CheckBox3 = new TCheckBox(this, "CheckBox3", {200, 184, 161, 25}, "Весомый", &word, 2);
+    CheckBox4 = new TCheckBox(this, "CheckBox4", {576, 72, 169, 25}, "Существенный", &word, 3);
+    CheckBox5 = new TCheckBox(this, "CheckBox5", {576, 128, 169, 25}, "Интересный", &word, 4);
+    CheckBox6 = new TCheckBox(this, "CheckBox6", {576, 184, 169, 25}, "Выдающийся", &word, 5);
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {424, 264, 129, 33}, "Я ответил/а", bkIgnore, button, 6);
+
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TForm13::BitBtn1Click()
+{
+    if (!TicksMatch(this, AnswerKey)) {
+        Feedback(WrongAnswer);
+        return;
+    }
+    Feedback(WellDone);
+    Close();
+    OpenScreen<TForm14>();
 }

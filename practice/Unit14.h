@@ -1,8 +1,59 @@
 #pragma once
+// Synonyms: for each combination with "верный", tick the synonym that fits it.
+#include "TControls.h"
 #include "TForm.h"
+#include "TickKey.h"
 
 class TForm14 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label6 = nullptr;
+    TLabel *Label7 = nullptr;
+    TLabel *Label8 = nullptr;
+    TLabel *Label9 = nullptr;
+    TImage *Image1 = nullptr;
+    TImage *Image2 = nullptr;
+    TImage *Image3 = nullptr;
+    TImage *Image4 = nullptr;
+    TCheckBox *CheckBox1 = nullptr;
+    TCheckBox *CheckBox2 = nullptr;
+    TCheckBox *CheckBox3 = nullptr;
+    TCheckBox *CheckBox4 = nullptr;
+    TCheckBox *CheckBox5 = nullptr;
+    TCheckBox *CheckBox6 = nullptr;
+    TCheckBox *CheckBox7 = nullptr;
+    TCheckBox *CheckBox8 = nullptr;
+    TCheckBox *CheckBox9 = nullptr;
+    TCheckBox *CheckBox10 = nullptr;
+    TCheckBox *CheckBox11 = nullptr;
+    TCheckBox *CheckBox12 = nullptr;
+    TCheckBox *CheckBox13 = nullptr;
+    TCheckBox *CheckBox14 = nullptr;
+    TCheckBox *CheckBox15 = nullptr;
+    TCheckBox *CheckBox16 = nullptr;
+    TCheckBox *CheckBox17 = nullptr;
+    TCheckBox *CheckBox18 = nullptr;
+    TCheckBox *CheckBox19 = nullptr;
+    TCheckBox *CheckBox20 = nullptr;
+    TCheckBox *CheckBox21 = nullptr;
+    TCheckBox *CheckBox22 = nullptr;
+    TCheckBox *CheckBox23 = nullptr;
+    TCheckBox *CheckBox24 = nullptr;
+    TCheckBox *CheckBox25 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
+    // One box per phrase, in the phrase's own column: верный друг - преданный, верное средство -
+    // проверенное, верный расчёт - точный, верный глаз - меткий, верный ответ - правильный.
+    inline static const TickKey AnswerKey
+        = {"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"};
+
+    void BitBtn1Click();
+
 protected:
     void design() override;
 };

@@ -1,8 +1,21 @@
 #pragma once
+// Synonyms: which word means "враждебный, захватнический".
+#include "TControls.h"
 #include "TForm.h"
 
 class TForm16 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TRadioButton *RadioButton1 = nullptr;
+    TRadioButton *RadioButton2 = nullptr;
+    TRadioButton *RadioButton3 = nullptr;
+    TRadioButton *RadioButton4 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
+    void BitBtn1Click();
+
 protected:
     void design() override;
 };

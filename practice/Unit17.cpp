@@ -1,7 +1,37 @@
 #include "Unit17.h"
 
-// Placeholder: the window alone, until its screen is built.
+#include "Feedback.h"
+#include "Look.h"
+#include "Screens.h"
+#include "Unit18.h"
+
 void TForm17::design()
 {
     setWindow("Антонимы - Практика", 0, 388, 1026, 350, alTop);
+
+    const TFont word = Times(21, fsRegular, clWindowText);
+    const TFont button = Times(19, fsRegular, clWindowText);
+
+    Label1 = new TLabel(this, "Label1", {328, 8, 348, 31},
+                        "Укажите антонимичные пары:", Times(27, fsRegular, clGreen));
+    CheckBox1 = new TCheckBox(this, "CheckBox1", {128, 64, 217, 25}, "Сжимать - разжимать", &word, 0);
+    CheckBox2 = new TCheckBox(this, "CheckBox2", {128, 120, 217, 25}, "Сгибать - разгибать", &word, 1);
+    CheckBox3 = new TCheckBox(this, "CheckBox3", {128, 176, 217, 25}, "Сжижать - разжижать", &word, 2);
+    CheckBox4 = new TCheckBox(this, "CheckBox4", {616, 64, 217, 25}, "Сводить - разводить", &word, 3);
+    CheckBox5 = new TCheckBox(this, "CheckBox5", {616, 120, 217, 25}, "Сжигать - разжигать", &word, 4);
+    CheckBox6 = new TCheckBox(this, "CheckBox6", {616, 176, 217, 25}, "Снимать - разнимать", &word, 5);
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {424, 272, 121, 33}, "Я ответил/а", bkIgnore, button, 6);
+
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TForm17::BitBtn1Click()
+{
+    if (!TicksMatch(this, AnswerKey)) {
+        Feedback(WrongAnswer);
+        return;
+    }
+    Feedback(WellDone);
+    Close();
+    OpenScreen<TForm18>();
 }

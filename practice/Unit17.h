@@ -1,8 +1,26 @@
 #pragma once
+// Antonyms: tick the verb pairs that are antonyms.
+#include "TControls.h"
 #include "TForm.h"
+#include "TickKey.h"
 
 class TForm17 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TCheckBox *CheckBox1 = nullptr;
+    TCheckBox *CheckBox2 = nullptr;
+    TCheckBox *CheckBox3 = nullptr;
+    TCheckBox *CheckBox4 = nullptr;
+    TCheckBox *CheckBox5 = nullptr;
+    TCheckBox *CheckBox6 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
+    // Сжимать - разжимать, Сгибать - разгибать, Сводить - разводить.
+    inline static const TickKey AnswerKey = {"CheckBox1", "CheckBox2", "CheckBox4"};
+
+    void BitBtn1Click();
+
 protected:
     void design() override;
 };

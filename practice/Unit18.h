@@ -1,8 +1,35 @@
 #pragma once
+// Antonyms: the antonym of "свежий" with bread, a magazine and a collar.
+#include "TControls.h"
 #include "TForm.h"
+#include "TickKey.h"
 
 class TForm18 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label6 = nullptr;
+    TLabel *Label7 = nullptr;
+    TCheckBox *CheckBox1 = nullptr;
+    TCheckBox *CheckBox2 = nullptr;
+    TCheckBox *CheckBox3 = nullptr;
+    TCheckBox *CheckBox4 = nullptr;
+    TCheckBox *CheckBox5 = nullptr;
+    TCheckBox *CheckBox6 = nullptr;
+    TCheckBox *CheckBox7 = nullptr;
+    TCheckBox *CheckBox8 = nullptr;
+    TCheckBox *CheckBox9 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
+    // Хлеб - чёрствый, журнал - старый, воротник - грязный.
+    inline static const TickKey AnswerKey = {"CheckBox3", "CheckBox5", "CheckBox7"};
+
+    void BitBtn1Click();
+
 protected:
     void design() override;
 };

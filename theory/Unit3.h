@@ -1,8 +1,32 @@
 #pragma once
+// The second homonym page: homophones, homoforms and homographs.
+#include "TControls.h"
 #include "TForm.h"
 
 class TForm3 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label6 = nullptr;
+    TLabel *Label7 = nullptr;
+    TLabel *Label8 = nullptr;
+    TLabel *Label9 = nullptr;
+    TLabel *Label10 = nullptr;
+    TLabel *Label11 = nullptr;
+    TLabel *Label12 = nullptr;
+    TLabel *Label13 = nullptr;
+    TLabel *Label14 = nullptr;
+    TLabel *Label15 = nullptr;
+    TLabel *Label16 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
+    void BitBtn1Click();
+
 protected:
     void design() override;
 };

@@ -1,8 +1,25 @@
 #pragma once
+// The antonym page.
+#include "TControls.h"
 #include "TForm.h"
 
 class TForm5 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label6 = nullptr;
+    TLabel *Label7 = nullptr;
+    TLabel *Label8 = nullptr;
+    TLabel *Label9 = nullptr;
+    TLabel *Label10 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
+    void BitBtn1Click();
+
 protected:
     void design() override;
 };

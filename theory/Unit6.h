@@ -1,8 +1,25 @@
 #pragma once
+// The paronym page, the last topic, with the way into practice.
+#include "TControls.h"
 #include "TForm.h"
 
 class TForm6 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label6 = nullptr;
+    TLabel *Label7 = nullptr;
+    TLabel *Label8 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+    TBitBtn *BitBtn2 = nullptr;
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+
 protected:
     void design() override;
 };

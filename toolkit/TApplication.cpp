@@ -115,6 +115,8 @@ void TApplication::ArrangeBands(TForm *trigger)
 {
     if (Arranging)
         return; // a request made while the rule runs is dropped
+    if (MainForm && MainForm->IsMinimized())
+        return; // the whole program is minimised: nothing is on view to arrange
     Arranging = true;
     auto stacked = [](TForm *f) { return f->Align == alTop && f->isVisible() && !f->IsMinimized(); };
     QList<TForm *> windows;

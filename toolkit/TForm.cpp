@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <QScrollArea>
 #include <algorithm>
 
@@ -118,6 +119,12 @@ void TForm::Show()
         applyBounds();
     }
     show();
+    if (!FrameWatch) {
+        // The window manager frames a window only once it is mapped: its
+        // first exposure is the moment to make the outer size right.
+        windowHandle()->installEventFilter(this);
+        FrameWatch = true;
+    }
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
     // Without a window manager nothing else makes the new window active.
@@ -153,11 +160,13 @@ void TForm::applyBounds()
         return;
     // Qt places a window by its frame but sizes it by its client area.
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize client = Bounds.size() - frame;
+    if (!Requested.contains(client))
+        Requested.append(client);
     Placing = true;
     move(Bounds.topLeft());
-    resize(Bounds.width() - frame.width(), Bounds.height() - frame.height());
+    resize(client);
     Placing = false;
-    Applied = QRect(Bounds.topLeft(), Bounds.size() - frame);
 }
 
 void TForm::FitToWorkArea()
@@ -181,6 +190,17 @@ bool TForm::event(QEvent *e)
                 first->setFocus(Qt::TabFocusReason);
     }
     return QWidget::event(e);
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == windowHandle() && e->type() == QEvent::Expose && isVisible() && !isMinimized()) {
+        if (WindowState == wsMaximized)
+            FitToWorkArea();
+        else if (frameGeometry() != Bounds)
+            applyBounds();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TForm::closeEvent(QCloseEvent *e)
@@ -221,15 +241,18 @@ void TForm::resizeEvent(QResizeEvent *e)
         Scroller->setGeometry(rect());
     if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized)
         return;
-    const QSize frame = frameGeometry().size() - size();
-    if (Applied.size() + frame != Bounds.size() && Applied.size() == size()) {
-        // The window manager framed the window: keep the outer size.
-        applyBounds();
-    } else if (size() != Applied.size()) {
-        // Resized by the pupil: the new size stays until the bands next run.
-        Bounds.setSize(frameGeometry().size());
-        Applied.setSize(size());
+    // The window system reports the sizes the program asked for, late and
+    // sometimes out of order; any other size is the pupil's, and it stays
+    // until the bands next run.
+    if (!e->spontaneous())
+        return;
+    if (Requested.contains(size())) {
+        if (size() == Requested.constLast())
+            Requested = {size()};
+        return;
     }
+    Bounds.setSize(frameGeometry().size());
+    Requested = {size()};
 }
 
 void TForm::changeEvent(QEvent *e)

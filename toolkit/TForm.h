@@ -60,6 +60,7 @@ protected:
                    TAlign align, TWindowState state = wsNormal);
 
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -74,8 +75,9 @@ private:
     QWidget *ClientArea = nullptr;
     QWidget *Scroller = nullptr;
     bool MinimizedWithMain = false;
+    bool FrameWatch = false;
     QRect Bounds;
-    QRect Applied; // the frame geometry last asked of the window system
+    QList<QSize> Requested; // client sizes asked of the window system, not yet all confirmed
     bool Designed = false;
     bool Placing = false;
     QList<QPair<int, QWidget *>> TabStops;

@@ -31,8 +31,11 @@ struct TFont {
         f.setPixelSize(Height);
         f.setBold(Style == fsBold || Style == fsBoldItalic);
         f.setItalic(Style == fsItalic || Style == fsBoldItalic);
-        // The designs were measured without kerning; with it the lines come out short.
+        // The designs were measured without kerning and with every glyph's
+        // advance hinted to whole pixels; with fractional advances long lines
+        // come out a few pixels off.
         f.setKerning(false);
+        f.setHintingPreference(QFont::PreferFullHinting);
         return f;
     }
 };

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build
 
