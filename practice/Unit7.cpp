@@ -27,20 +27,13 @@ void TForm7::design()
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
-TForm7::Ticks TForm7::ticks() const
-{
-    return {CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked(),
-            CheckBox4->Checked(), CheckBox5->Checked(), CheckBox6->Checked()};
-}
-
 void TForm7::BitBtn1Click()
 {
-    const Ticks given = ticks();
-    if (given == FirstKey) {
+    if (TicksMatch(this, FirstKey)) {
         Feedback(WellDone);
         Close();
         OpenScreen<TForm8>();
-    } else if (given == SecondKey) {
+    } else if (TicksMatch(this, SecondKey)) {
         Feedback(WellDoneQuiet);
         Close();
         OpenScreen<TForm8>();

@@ -2,8 +2,7 @@
 // The phrase exercise: homonyms on the left (вид), one polysemous word on the right (сжать).
 #include "TControls.h"
 #include "TForm.h"
-
-#include <array>
+#include "TickKey.h"
 
 class TForm7 : public TForm {
     Q_OBJECT
@@ -22,16 +21,11 @@ public:
 
     void BitBtn1Click();
 
-    // The ticks of CheckBox1 to CheckBox6, in that order.
-    using Ticks = std::array<bool, 6>;
     // Two answers are accepted: "Усталый вид" with either of the other two
     // вид phrases, and on the right the two figurative senses of сжать.
-    static constexpr Ticks FirstKey = {true, false, true, true, true, false};
-    static constexpr Ticks SecondKey = {false, true, true, true, true, false};
+    inline static const TickKey FirstKey = {"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5"};
+    inline static const TickKey SecondKey = {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
 
 protected:
     void design() override;
-
-private:
-    Ticks ticks() const;
 };

@@ -28,8 +28,7 @@ void TForm8::design()
 
 void TForm8::BitBtn1Click()
 {
-    const Ticks given = {CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked(), CheckBox4->Checked()};
-    if (given == Key) {
+    if (TicksMatch(this, AnswerKey)) {
         Feedback(WellDone);
         Close();
         OpenScreen<TForm9>();

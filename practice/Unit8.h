@@ -2,8 +2,7 @@
 // The picture exercise: which of four pictured words are homonyms.
 #include "TControls.h"
 #include "TForm.h"
-
-#include <array>
+#include "TickKey.h"
 
 class TForm8 : public TForm {
     Q_OBJECT
@@ -21,10 +20,8 @@ public:
 
     void BitBtn1Click();
 
-    // The ticks of CheckBox1 to CheckBox4, in that order: коса, петрушка and
-    // кашка are homonyms; кисть is one word with several meanings.
-    using Ticks = std::array<bool, 4>;
-    static constexpr Ticks Key = {false, true, true, true};
+    // коса, петрушка and кашка are homonyms; кисть is one word with several meanings.
+    inline static const TickKey AnswerKey = {"CheckBox2", "CheckBox3", "CheckBox4"};
 
 protected:
     void design() override;
