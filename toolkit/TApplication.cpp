@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStyleFactory>
 
@@ -32,6 +33,11 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The style caches what it draws under a key that includes the control's
+    // own palette, so the entries of a closed screen are never used again;
+    // the default 10 MiB of them would only grow the program as screens come
+    // and go. A small cache still holds everything on view.
+    QPixmapCache::setCacheLimit(1024);
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);
     connect(primaryScreen(), &QScreen::availableGeometryChanged, this, &TApplication::workAreaChanged);
