@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool \
+  desktop-file-utils appstream dbus at-spi2-core python3-pyatspi
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build
 
