@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "Keyboard.h"
 #include "TForm.h"
 #include "WindowBands.h"
@@ -28,6 +29,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallAccessibility();
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);
     connect(primaryScreen(), &QScreen::availableGeometryChanged, this, &TApplication::workAreaChanged);

@@ -3,6 +3,7 @@
 #include "TApplication.h"
 #include "TForm.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,6 +54,11 @@ void TLabel::SetFontColor(TColor color)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor::fromRgb(color));
     setPalette(pal);
+    // A word turned blue is chosen: a screen reader hears of it.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::autoSize()
@@ -82,6 +88,7 @@ TImage::TImage(TForm *owner, const char *name, QRect bounds, const QString &pict
 {
     owner->Adopt(this, name, bounds);
     Picture.LoadFromResource(picture);
+    setAccessibleName(Picture.Description());
 }
 
 void TImage::paintEvent(QPaintEvent *)
