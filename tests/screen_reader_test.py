@@ -2,7 +2,8 @@
 """A screen reader's view of the program: an outside client on the AT-SPI bus
 starts the real program, opens the practice from the menu, answers the first
 exercise by ticking check boxes found by their captions, reads the praise from
-the dialog and dismisses it, and finds the next exercise.
+the dialog and dismisses it, answers the picture exercise by boxes named after
+their pictures' words, and finds the exercise after it.
 
 Run inside a D-Bus session of its own, on an X display:
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
@@ -26,6 +27,8 @@ MENU = "Группы слов по лексическому значению - �
 HOMONYM_PRACTICE = "Омонимы - Практика"
 FIRST_KEY = ["Несовершенный вид глагола", "Усталый вид", "Сжать пружину", "Тоска сжала сердце"]
 PICTURE_TASK = "Определите, на каких рисунках изображены омонимы:"
+PICTURE_KEY = ["коса", "петрушка", "кашка"]
+VERSE_PRACTICE = "Омонимы, омофоны, омоформы, омографы - Практика"
 
 
 def wait_for(what, find, timeout=15):
@@ -71,6 +74,21 @@ def do(acc, action):
     actions.doAction(names.index(action))
 
 
+def answer(app, exercise, boxes):
+    """Ticks the boxes named, presses the answer button, and reads and dismisses the praise."""
+    for name in boxes:
+        box = control(exercise, pyatspi.ROLE_CHECK_BOX, name)
+        do(box, "Toggle")
+        wait_for("%r ticked" % name, lambda: box.getState().contains(pyatspi.STATE_CHECKED), 5)
+    do(control(exercise, pyatspi.ROLE_PUSH_BUTTON, "Я ответил/а"), "Press")
+
+    dialog = wait_for("the feedback dialog", lambda: windows(app, pyatspi.ROLE_ALERT))[0]
+    texts = [acc.name for acc in descendants(dialog) if acc.getRole() == pyatspi.ROLE_LABEL]
+    assert "Молодец!" in texts, "the dialog says %s" % texts
+    do(control(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
+    wait_for("the dialog gone", lambda: not windows(app, pyatspi.ROLE_ALERT))
+
+
 def main(program):
     desktop = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -84,17 +102,7 @@ def main(program):
         do(control(menu, pyatspi.ROLE_PUSH_BUTTON, "Практика"), "Press")
 
         exercise = wait_for("the first exercise", lambda: windows(app, pyatspi.ROLE_FRAME, HOMONYM_PRACTICE))[0]
-        for caption in FIRST_KEY:
-            box = control(exercise, pyatspi.ROLE_CHECK_BOX, caption)
-            do(box, "Toggle")
-            wait_for("%r ticked" % caption, lambda: box.getState().contains(pyatspi.STATE_CHECKED), 5)
-        do(control(exercise, pyatspi.ROLE_PUSH_BUTTON, "Я ответил/а"), "Press")
-
-        dialog = wait_for("the feedback dialog", lambda: windows(app, pyatspi.ROLE_ALERT))[0]
-        texts = [acc.name for acc in descendants(dialog) if acc.getRole() == pyatspi.ROLE_LABEL]
-        assert "Молодец!" in texts, "the dialog says %s" % texts
-        do(control(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
-        wait_for("the dialog gone", lambda: not windows(app, pyatspi.ROLE_ALERT))
+        answer(app, exercise, FIRST_KEY)
 
         def picture_exercise():
             for window in windows(app, pyatspi.ROLE_FRAME, HOMONYM_PRACTICE):
@@ -102,9 +110,15 @@ def main(program):
                        for acc in descendants(window)):
                     return window
             return None
-        wait_for("the picture exercise", picture_exercise)
+        pictures = wait_for("the picture exercise", picture_exercise)
         assert len(windows(app, pyatspi.ROLE_FRAME, HOMONYM_PRACTICE)) == 1, "the first exercise is still shown"
-        print("the screen reader's client went from the menu to the picture exercise")
+        drawings = [acc.name for acc in descendants(pictures) if acc.getRole() == pyatspi.ROLE_IMAGE]
+        assert len(drawings) == 4 and all(drawings), "the pictures say %s" % drawings
+        answer(app, pictures, PICTURE_KEY)
+
+        wait_for("the verse exercise", lambda: windows(app, pyatspi.ROLE_FRAME, VERSE_PRACTICE))
+        assert not windows(app, pyatspi.ROLE_FRAME, HOMONYM_PRACTICE), "the picture exercise is still shown"
+        print("the screen reader's client went from the menu through two exercises")
     finally:
         process.terminate()
         process.wait(10)
