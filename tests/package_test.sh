@@ -13,7 +13,7 @@ done
 
 tmp=$(mktemp -d)
 pid=""
-trap '[ -n "$pid" ] && { kill $pid; wait $pid; } 2>/dev/null; rm -rf "$tmp"' EXIT
+trap '[ -n "$pid" ] && { kill $pid; wait $pid || true; } 2>/dev/null; rm -rf "$tmp"' EXIT
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" || { cat "$tmp/cpack.log"; exit 1; }
 deb=$(echo "$tmp"/pkg/*.deb)
