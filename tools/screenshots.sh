@@ -23,9 +23,13 @@ JSON
 export QT_QPA_PLATFORM="offscreen:configfile=$config" QT_SCALE_FACTOR=$scale
 
 if [ "${1:-}" = "--gallery" ]; then
-  # A few screens only, to keep the repository small.
+  # A few screens only, in 256 colours, to keep the repository small.
+  install_packages imagemagick
   rm -rf docs/screenshots
-  build/screenshots docs/screenshots 1 2 7 8 10 19-solved 23 feedback
+  build/screenshots docs/screenshots 1 2 7 8 10 19-solved feedback
+  for png in docs/screenshots/*.png; do
+    convert "$png" -strip -dither None -colors 256 "PNG8:$png"
+  done
   exit
 fi
 build/screenshots "${1:-build/screenshots}" "${@:2}"
