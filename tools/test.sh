@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool
+# The sound tests play on a null sink of a PipeWire server of their own.
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool \
+    pipewire wireplumber pipewire-pulse pulseaudio-utils dbus
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build
 
