@@ -8,6 +8,7 @@
 #include "Unit23.h"
 
 #include <QImage>
+#include <QScreen>
 
 using Widths = QList<QPair<QString, int>>;
 Q_DECLARE_METATYPE(Widths)
@@ -192,6 +193,105 @@ private slots:
         QVERIFY(caption > 6);
         for (const QString &name : labels)
             QCOMPARE(baseline(lineOf(control<TLabel>(form, name.toLatin1()), 0)), caption);
+    }
+
+    // A click chooses a word and clears its partner; a chosen word stays
+    // chosen when clicked again.
+    void partnerRule_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("one word") << QStringList{"Label3"} << QStringList{"Label3"};
+        QTest::newRow("clicked again") << QStringList{"Label4", "Label4"} << QStringList{"Label4"};
+        QTest::newRow("the choice moves") << QStringList{"Label3", "Label4"} << QStringList{"Label4"};
+        QTest::newRow("and back") << QStringList{"Label7", "Label8", "Label7"} << QStringList{"Label7"};
+        QTest::newRow("pairs apart")
+            << QStringList{"Label12", "Label15", "Label20", "Label11", "Label16", "Label19"}
+            << QStringList{"Label11", "Label16", "Label19"};
+        QTest::newRow("every word once")
+            << QStringList{"Label3", "Label4", "Label7", "Label8", "Label11", "Label12", "Label15", "Label16",
+                           "Label19", "Label20"}
+            << QStringList{"Label4", "Label8", "Label12", "Label16", "Label20"};
+    }
+
+    void partnerRule()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, marks);
+        auto *form = open<TForm21>();
+        QCOMPARE(marked(form), QStringList());
+        for (const QString &name : clicks)
+            click(control<TLabel>(form, name.toLatin1()));
+        QCOMPARE(marked(form), marks);
+        // The rest of the sentences are no words to choose.
+        for (const char *name : {"Label1", "Label2", "Label5", "Label9", "Label13", "Label21"})
+            click(control<TLabel>(form, name));
+        QCOMPARE(marked(form), marks);
+    }
+
+    // Only the five key words are read; the marks stay after a wrong answer.
+    void wordChoice_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("the key") << QStringList{"Label4", "Label8", "Label11", "Label16", "Label19"} << true;
+        QTest::newRow("the key backwards, with changes on the way")
+            << QStringList{"Label20", "Label19", "Label15", "Label16", "Label12", "Label11", "Label7", "Label3",
+                           "Label8", "Label4"}
+            << true;
+        QTest::newRow("sentence 5 missing") << QStringList{"Label4", "Label8", "Label11", "Label16"} << false;
+        QTest::newRow("sentence 1 missing") << QStringList{"Label8", "Label11", "Label16", "Label19"} << false;
+        QTest::newRow("Гончий in sentence 1") << QStringList{"Label3", "Label8", "Label11", "Label16", "Label19"}
+                                                << false;
+        QTest::newRow("хлопотливое in sentence 3")
+            << QStringList{"Label4", "Label8", "Label12", "Label16", "Label19"} << false;
+        QTest::newRow("the key, then дружественным")
+            << QStringList{"Label4", "Label8", "Label11", "Label16", "Label19", "Label20"} << false;
+    }
+
+    void wordChoice()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, right);
+        auto *form = open<TForm21>();
+        QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+        for (const QString &name : clicks)
+            click(control<TLabel>(form, name.toLatin1()));
+        const QStringList marks = marked(form);
+
+        QList<TForm *> duringDialog;
+        const QString said = answerSeeing(form->BitBtn1, duringDialog);
+
+        if (!right) {
+            QCOMPARE(said, WrongAnswer);
+            QVERIFY(form->isVisible());
+            QCOMPARE(marked(form), marks);
+            QVERIFY(visible<TForm23>().isEmpty());
+            return;
+        }
+        // The dialog over this screen; then the completion screen over the whole work area.
+        QCOMPARE(said, WellDone);
+        QVERIFY(duringDialog.contains(form));
+        QVERIFY(!form->isVisible());
+        const QList<TForm23 *> done = visible<TForm23>();
+        QCOMPARE(done.size(), 1);
+        QVERIFY(done[0]->isMaximized());
+        QCOMPARE(done[0]->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        QVERIFY(QTest::qWaitForWindowActive(done[0]));
+        QCOMPARE(QApplication::focusWidget(), done[0]->BitBtn1);
+    }
+
+    // "Выход" only hides the completion screen: the menu and the program go on.
+    void exitHidesTheCompletionScreen()
+    {
+        auto *done = open<TForm23>();
+        QCOMPARE(done->windowTitle(), QString("Молодец!!!"));
+        QCOMPARE(QApplication::focusWidget(), done->BitBtn1);
+        QTest::keyClick(done->BitBtn1, Qt::Key_Space);
+        QVERIFY(!done->isVisible());
+        QCOMPARE(visibleScreens(), QList<TForm *>{Application->MainForm});
+        QVERIFY(!Application->Terminated);
     }
 
     void labelsMeasureAsDesigned_data()

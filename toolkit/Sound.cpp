@@ -57,7 +57,9 @@ ca_context *openOutput()
 {
     // Without a card ALSA would print its complaints on the terminal.
     snd_lib_error_set_handler(quietAlsa);
-    for (const char *driver : {static_cast<const char *>(nullptr), "alsa"}) {
+    // The library's own choice first (its PulseAudio driver), then ALSA.
+    const char *const drivers[] = {nullptr, "alsa"};
+    for (const char *driver : drivers) {
         ca_context *context = nullptr;
         if (ca_context_create(&context) != CA_SUCCESS)
             return nullptr;
@@ -81,8 +83,11 @@ bool PlaySound(const QString &fileName)
     // could block the reader.
     bool played = QFileInfo(fileName).isFile()
         && playToEnd(context, CA_PROP_MEDIA_FILENAME, QFile::encodeName(fileName).constData());
-    for (const char *event : DefaultSounds)
-        played = played || playToEnd(context, CA_PROP_EVENT_ID, event);
+    for (const char *event : DefaultSounds) {
+        if (played)
+            break;
+        played = playToEnd(context, CA_PROP_EVENT_ID, event);
+    }
     ca_context_destroy(context);
     return played;
 }
