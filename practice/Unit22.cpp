@@ -1,7 +1,7 @@
 #include "Unit22.h"
 
-#include "Look.h"
 #include "Feedback.h"
+#include "Look.h"
 #include "Screens.h"
 #include "Unit21.h"
 

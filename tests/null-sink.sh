@@ -17,7 +17,7 @@ echo 'alsa_monitor.enabled = false v4l2_monitor.enabled = false libcamera_monito
 echo 'bluez_monitor.enabled = false' >"$XDG_CONFIG_HOME/wireplumber/bluetooth.lua.d/60-null-sink-only.lua"
 unset PULSE_SERVER PIPEWIRE_REMOTE
 
-exec dbus-run-session -- sh -c '
+dbus-run-session -- sh -c '
 # Each waits for the one before it: a client that finds no server gives up.
 until_up() { for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done; return 1; }
 pipewire >/dev/null 2>&1 & servers=$!
@@ -25,9 +25,9 @@ until_up test -S "$XDG_RUNTIME_DIR/pipewire-0" \
     && { wireplumber >/dev/null 2>&1 & servers="$servers $!"; pipewire-pulse >/dev/null 2>&1 & servers="$servers $!"; } \
     && until_up test -S "$XDG_RUNTIME_DIR/pulse/native" && pactl load-module module-null-sink sink_name=null-sink >/dev/null \
     && pactl set-default-sink null-sink \
-    || { echo "null-sink.sh: the sound server did not start" >&2; kill $servers; exit 1; }
+    || { echo "null-sink.sh: the sound server did not start" >&2; kill $servers 2>/dev/null; exit 1; }
 status=0
 "$@" || status=$?
-kill $servers
+kill $servers 2>/dev/null
 wait
 exit $status' sh "$@" 2> >(grep -v "Failed to set fd limit" >&2)

@@ -220,6 +220,9 @@ private slots:
         QFETCH(QStringList, marks);
         auto *form = open<TForm21>();
         QCOMPARE(marked(form), QStringList());
+        // The ten words show the hand; the rest of the sentences do not.
+        for (const TLabel *label : form->findChildren<TLabel *>())
+            QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, bool(label->OnClick));
         for (const QString &name : clicks)
             click(control<TLabel>(form, name.toLatin1()));
         QCOMPARE(marked(form), marks);
