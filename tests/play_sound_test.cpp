@@ -106,7 +106,16 @@ private slots:
         qputenv("XDG_DATA_DIRS", root.filePath("share").toLocal8Bit());
         qputenv("XDG_DATA_HOME", root.filePath("home").toLocal8Bit());
         qputenv("XDG_CACHE_HOME", root.filePath("cache").toLocal8Bit());
-        QVERIFY(QDir::setCurrent(root.filePath("work")));
+    }
+
+    // The sounds of a test are named in a scratch folder, never in the source tree.
+    void init() { QVERIFY(QDir::setCurrent(root.filePath("work"))); }
+
+    void cleanup()
+    {
+        closeAllScreens();
+        if (Application->MainForm)
+            Application->MainForm->hide();
     }
 
     // A name without a directory is found in the current one, and the call
@@ -216,9 +225,6 @@ private slots:
         for (int i = 1; i < ticks.size(); ++i)
             longestPause = qMax(longestPause, ticks[i] - ticks[i - 1]);
         QVERIFY2(longestPause >= 2900, qPrintable(QString::number(longestPause)));
-        closeAllScreens();
-        Application->MainForm->hide();
-        QVERIFY(QDir::setCurrent(root.filePath("work")));
     }
 
     // No sound server and no sound card: silence, at once, without a word.
