@@ -1,7 +1,125 @@
 #include "Unit10.h"
 
-// Placeholder: the window alone, until its screen is built.
+#include "Feedback.h"
+#include "Look.h"
+#include "Screens.h"
+#include "Unit11.h"
+
+namespace {
+
+// A row's word starts where its lead-in ends; every lead-in ends in the blank before it.
+QRect after(const TLabel *leadIn, int width)
+{
+    return {leadIn->x() + leadIn->width(), leadIn->y(), width, 23};
+}
+
+} // namespace
+
 void TForm10::design()
 {
     setWindow("Омонимы, омофоны, омоформы, омографы - Практика", 0, 389, 1024, 349, alTop);
+
+    const TFont task = Times(27, fsRegular, clGreen);
+    const TFont verse = Times(21, fsRegular, clWindowText);
+    Label1 = new TLabel(this, "Label1", {352, 0, 446, 31}, "Найти в этом стихотворении омофоны", task);
+    Image1 = new TImage(this, "Image1", {16, 0, 337, 313}, ":/pictures/bear.jpg");
+    Label2 = new TLabel(this, "Label2", {352, 32, 440, 31}, "(курсором указать правильный ответ):", task);
+
+    // The words all show the hand, so the cursor tells nothing.
+    Label3 = new TLabel(this, "Label3", {504, 72, 162, 23}, "Косолапый топал ", verse);
+    Label4 = new TLabel(this, "Label4", after(Label3, 74), "к рынку,", verse, crHandPoint);
+    Label5 = new TLabel(this, "Label5", {504, 96, 177, 23}, "Мёда нёс большую ", verse);
+    Label6 = new TLabel(this, "Label6", after(Label5, 69), "крынку.", verse, crHandPoint);
+    Label7 = new TLabel(this, "Label7", {504, 120, 170, 23}, "По пути стряслась ", verse);
+    Label8 = new TLabel(this, "Label8", after(Label7, 81), "напасть!-", verse, crHandPoint);
+    Label9 = new TLabel(this, "Label9", {504, 144, 176, 23}, "Рой решился вдруг ", verse);
+    Label10 = new TLabel(this, "Label10", after(Label9, 73), "напасть.", verse, crHandPoint);
+    Label11 = new TLabel(this, "Label11", {504, 168, 146, 23}, "Мишка с тучею ", verse);
+    Label12 = new TLabel(this, "Label12", after(Label11, 64), "осиной", verse, crHandPoint);
+    Label13 = new TLabel(this, "Label13", {504, 192, 161, 23}, "Бился вырванной ", verse);
+    Label14 = new TLabel(this, "Label14", after(Label13, 69), "осиной.", verse, crHandPoint);
+    Label15 = new TLabel(this, "Label15", {504, 216, 202, 23}, "Был готов он в ярость ", verse);
+    Label16 = new TLabel(this, "Label16", after(Label15, 63), "впасть,", verse, crHandPoint);
+    Label17 = new TLabel(this, "Label17", {504, 240, 148, 23}, "Осы забивались ", verse);
+    Label18 = new TLabel(this, "Label18", after(Label17, 68), "в пасть,", verse, crHandPoint);
+    Label19 = new TLabel(this, "Label19", {504, 264, 123, 23}, "Жалили куда ", verse);
+    Label20 = new TLabel(this, "Label20", after(Label19, 68), "попало,", verse, crHandPoint);
+    Label21 = new TLabel(this, "Label21", {504, 288, 134, 23}, "Но и им за всё ", verse);
+    Label22 = new TLabel(this, "Label22", after(Label21, 68), "попало.", verse, crHandPoint);
+
+    Label4->OnClick = [this] { Label4Click(); };
+    Label6->OnClick = [this] { Label6Click(); };
+    Label8->OnClick = [this] { Label8Click(); };
+    Label10->OnClick = [this] { Label10Click(); };
+    Label12->OnClick = [this] { Label12Click(); };
+    Label14->OnClick = [this] { Label14Click(); };
+    Label16->OnClick = [this] { Label16Click(); };
+    Label18->OnClick = [this] { Label18Click(); };
+    Label20->OnClick = [this] { Label20Click(); };
+    Label22->OnClick = [this] { Label22Click(); };
+}
+
+// A right word turns blue and counts once, however often it is clicked; the
+// fourth different one found ends the hunt.
+void TForm10::rightWordClicked(TLabel *word)
+{
+    if (word->FontColor() != clBlue) {
+        word->SetFontColor(clBlue);
+        ++FoundCount;
+    }
+    if (FoundCount == 4) {
+        Feedback(WellDone);
+        Close();
+        OpenScreen<TForm11>();
+    }
+}
+
+void TForm10::Label4Click()
+{
+    rightWordClicked(Label4);
+}
+
+void TForm10::Label6Click()
+{
+    rightWordClicked(Label6);
+}
+
+void TForm10::Label8Click()
+{
+    Feedback(NotHomophonesButHomonyms);
+}
+
+void TForm10::Label10Click()
+{
+    Feedback(NotHomophonesButHomonyms);
+}
+
+void TForm10::Label12Click()
+{
+    Feedback(NotHomophonesButHomoforms);
+}
+
+void TForm10::Label14Click()
+{
+    Feedback(NotHomophonesButHomoforms);
+}
+
+void TForm10::Label16Click()
+{
+    rightWordClicked(Label16);
+}
+
+void TForm10::Label18Click()
+{
+    rightWordClicked(Label18);
+}
+
+void TForm10::Label20Click()
+{
+    Feedback(NotHomophonesButHomoforms);
+}
+
+void TForm10::Label22Click()
+{
+    Feedback(NotHomophonesButHomoforms);
 }

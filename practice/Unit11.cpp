@@ -1,7 +1,36 @@
 #include "Unit11.h"
 
-// Placeholder: the window alone, until its screen is built.
+#include "Feedback.h"
+#include "Look.h"
+#include "Screens.h"
+#include "Unit12.h"
+
 void TForm11::design()
 {
     setWindow("Омонимы, омофоны, омоформы, омографы - Практика", 0, 388, 1024, 350, alTop);
+
+    const TFont text = Times(24, fsRegular, clWindowText);
+    Label1 = new TLabel(this, "Label1", {312, 8, 309, 31}, "Что в этом стихотворении:", Times(27, fsRegular, clGreen));
+    Image1 = new TImage(this, "Image1", {16, 0, 241, 313}, ":/pictures/mower.jpg");
+    Label2 = new TLabel(this, "Label2", {584, 64, 242, 27}, "Луга не тронуты косой:", text);
+    Label3 = new TLabel(this, "Label3", {584, 104, 287, 27}, "Всё утро дождик лил косой.", text);
+    RadioButton1 = new TRadioButton(this, "RadioButton1", {296, 48, 145, 25}, "Омонимы", text, 0);
+    RadioButton2 = new TRadioButton(this, "RadioButton2", {296, 96, 145, 25}, "Омофоны", text, 1);
+    RadioButton3 = new TRadioButton(this, "RadioButton3", {296, 144, 145, 25}, "Омоформы", text, 2);
+    RadioButton4 = new TRadioButton(this, "RadioButton4", {296, 192, 145, 25}, "Омографы", text, 3);
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 264, 129, 33}, "Я ответил/а", bkIgnore,
+                          Times(19, fsRegular, clWindowText), 4);
+
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TForm11::BitBtn1Click()
+{
+    if (RadioButton3->Checked()) {
+        Feedback(WellDone);
+        Close();
+        OpenScreen<TForm12>();
+    } else {
+        Feedback(WrongAnswer);
+    }
 }

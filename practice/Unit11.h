@@ -1,8 +1,23 @@
 #pragma once
+// Verse question: косой, a scythe's and the rain's.
+#include "TControls.h"
 #include "TForm.h"
 
 class TForm11 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TRadioButton *RadioButton1 = nullptr;
+    TRadioButton *RadioButton2 = nullptr;
+    TRadioButton *RadioButton3 = nullptr; // the answer: омоформы
+    TRadioButton *RadioButton4 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
+    void BitBtn1Click();
+
 protected:
     void design() override;
 };

@@ -1,7 +1,43 @@
 #include "Unit12.h"
 
-// Placeholder: the window alone, until its screen is built.
+#include "Feedback.h"
+#include "Look.h"
+#include "Screens.h"
+#include "Unit13.h"
+
 void TForm12::design()
 {
     setWindow("Омонимы, омофоны, омоформы, омографы - Практика", 0, 387, 1024, 351, alTop);
+
+    const TFont verse = Times(24, fsRegular, clWindowText);
+    const TFont option = Times(21, fsRegular, clWindowText);
+    Label1 = new TLabel(this, "Label1", {400, 8, 309, 31}, "Что в этом стихотворении:", Times(27, fsRegular, clGreen));
+    Image1 = new TImage(this, "Image1", {16, 8, 217, 305}, ":/pictures/magpies.jpg");
+    // воро́на, the crow, and во́рона, the raven's; со́рок, forty, and соро́к, of magpies.
+    Label2 = new TLabel(this, "Label2", {584, 56, 137, 27}, "Серая ворона", verse);
+    Label3 = new TLabel(this, "Label3", {584, 88, 187, 27}, "Не боится ворона:", verse);
+    Label4 = new TLabel(this, "Label4", {584, 120, 333, 27}, "Утром на него бранится с клёна.", verse);
+    Label5 = new TLabel(this, "Label5", {584, 152, 247, 27}, "Эту сплетню по секрету", verse);
+    Label6 = new TLabel(this, "Label6", {584, 184, 171, 27}, "Вдоль и поперёк", verse);
+    Label7 = new TLabel(this, "Label7", {584, 216, 235, 27}, "Разнесут по белу свету", verse);
+    Label8 = new TLabel(this, "Label8", {584, 248, 134, 27}, "Сорок сорок.", verse);
+    RadioButton1 = new TRadioButton(this, "RadioButton1", {264, 56, 137, 25}, "Омонимы", option, 0);
+    RadioButton2 = new TRadioButton(this, "RadioButton2", {264, 104, 137, 25}, "Омофоны", option, 1);
+    RadioButton3 = new TRadioButton(this, "RadioButton3", {264, 152, 137, 25}, "Омоформы", option, 2);
+    RadioButton4 = new TRadioButton(this, "RadioButton4", {264, 200, 137, 25}, "Омографы", option, 3);
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {448, 272, 129, 33}, "Я ответил/а", bkIgnore,
+                          Times(19, fsRegular, clWindowText), 4);
+
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TForm12::BitBtn1Click()
+{
+    if (RadioButton4->Checked()) {
+        Feedback(WellDone);
+        Close();
+        OpenScreen<TForm13>();
+    } else {
+        Feedback(WrongAnswer);
+    }
 }

@@ -1,7 +1,38 @@
 #include "Unit8.h"
 
-// Placeholder: the window alone, until its screen is built.
+#include "Feedback.h"
+#include "Look.h"
+#include "Screens.h"
+#include "Unit9.h"
+
 void TForm8::design()
 {
     setWindow("Омонимы - Практика", 0, 387, 1024, 351, alTop);
+
+    Label1 = new TLabel(this, "Label1", {176, 8, 630, 31}, "Определите, на каких рисунках изображены омонимы:",
+                        Times(27, fsRegular, clGreen));
+    Image1 = new TImage(this, "Image1", {504, 48, 193, 201}, ":/pictures/kosa.jpg");
+    Image2 = new TImage(this, "Image2", {64, 40, 161, 273}, ":/pictures/kist.jpg");
+    Image3 = new TImage(this, "Image3", {728, 80, 281, 145}, ":/pictures/kashka.jpg");
+    Image4 = new TImage(this, "Image4", {256, 48, 209, 217}, ":/pictures/petrushka.jpg");
+    // Each box stands in the gap left of its picture.
+    CheckBox1 = new TCheckBox(this, "CheckBox1", {40, 152, 17, 17}, QString(), nullptr, 0);
+    CheckBox2 = new TCheckBox(this, "CheckBox2", {480, 144, 17, 17}, QString(), nullptr, 1);
+    CheckBox3 = new TCheckBox(this, "CheckBox3", {232, 152, 17, 17}, QString(), nullptr, 2);
+    CheckBox4 = new TCheckBox(this, "CheckBox4", {704, 144, 17, 17}, QString(), nullptr, 3);
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {432, 272, 121, 33}, "Я ответил/а", bkIgnore,
+                          Times(19, fsRegular, clWindowText), 4);
+
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TForm8::BitBtn1Click()
+{
+    if (TicksMatch(this, AnswerKey)) {
+        Feedback(WellDone);
+        Close();
+        OpenScreen<TForm9>();
+    } else {
+        Feedback(WrongAnswer);
+    }
 }

@@ -1,8 +1,28 @@
 #pragma once
+// The picture exercise: which of four pictured words are homonyms.
+#include "TControls.h"
 #include "TForm.h"
+#include "TickKey.h"
 
 class TForm8 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TImage *Image1 = nullptr; // коса
+    TImage *Image2 = nullptr; // кисть
+    TImage *Image3 = nullptr; // кашка
+    TImage *Image4 = nullptr; // петрушка
+    TCheckBox *CheckBox1 = nullptr; // кисть
+    TCheckBox *CheckBox2 = nullptr; // коса
+    TCheckBox *CheckBox3 = nullptr; // петрушка
+    TCheckBox *CheckBox4 = nullptr; // кашка
+    TBitBtn *BitBtn1 = nullptr;
+
+    void BitBtn1Click();
+
+    // коса, петрушка and кашка are homonyms; кисть is one word with several meanings.
+    inline static const TickKey AnswerKey = {"CheckBox2", "CheckBox3", "CheckBox4"};
+
 protected:
     void design() override;
 };

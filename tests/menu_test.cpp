@@ -7,6 +7,8 @@
 #include "Unit6.h"
 #include "Unit7.h"
 
+#include <QPointer>
+
 class MenuTest : public QObject {
     Q_OBJECT
     TForm1 *menu = nullptr;
@@ -122,6 +124,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), menu->BitBtn2);
         QTest::keyClick(menu->BitBtn2, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), menu->BitBtn1);
+    }
+
+    void closedScreensAreReleasedTheRestStay()
+    {
+        QPointer<TForm> exercise = OpenScreenNumber(7);
+        QPointer<TForm> page = OpenScreenNumber(2);
+        exercise->Close();
+        page->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!exercise);
+        QVERIFY(!page);
+        QCOMPARE(Application->CreatedForms().size(), 23); // the start-up instances stay
+        QVERIFY(menu->isVisible());
     }
 
     // Last: ends the program.

@@ -77,6 +77,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->BitBtn4);
     }
 
+    void arrowsMoveAmongButtonsAndCheckBoxes()
+    {
+        form->CheckBox1->setFocus();
+        QTest::keyClick(form->CheckBox1, Qt::Key_Down);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next != form->CheckBox1);
+        QTest::keyClick(next, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), form->CheckBox1);
+        QVERIFY(!form->CheckBox1->Checked());
+    }
+
     void dialogKeys_data()
     {
         QTest::addColumn<QString>("focus");

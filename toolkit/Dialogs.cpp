@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -31,6 +32,8 @@ int MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int)
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    if (auto *row = box.findChild<QDialogButtonBox *>())
+        row->setCenterButtons(true);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Centre and activate once the box has its size; without a window
