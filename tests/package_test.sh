@@ -40,9 +40,7 @@ program=$root$exec_line
 folder=$root$path_line
 [ -x "$program" ] || { echo "Exec= names no program in the package: $exec_line"; exit 1; }
 [ -d "$folder" ] || { echo "Path= names no folder in the package: $path_line"; exit 1; }
-if [ -f "$(dirname "$0")/../sounds/applause.wav" ]; then
-  [ -f "$folder/applause.wav" ] || { echo "no applause.wav in $path_line"; exit 1; }
-fi
+[ -f "$folder/applause.wav" ] || { echo "no applause.wav in Path= $path_line"; exit 1; }
 
 cd "$folder"
 QT_QPA_PLATFORM=xcb "$program" &

@@ -20,6 +20,15 @@ void applyFont(QWidget *w, const TFont &font)
     w->setPalette(pal);
 }
 
+// The style draws a box's outline a shade darker than the window colour,
+// which on white is too faint to see well: outline it as on grey.
+void outlineBox(QWidget *w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(112, 112, 112));
+    w->setPalette(pal);
+}
+
 } // namespace
 
 // ---- TLabel
@@ -104,6 +113,7 @@ TCheckBox::TCheckBox(TForm *owner, const char *name, QRect bounds, const QString
 {
     if (font)
         applyFont(this, *font);
+    outlineBox(this);
     owner->Adopt(this, name, bounds, tabOrder);
 }
 
@@ -112,6 +122,7 @@ TRadioButton::TRadioButton(TForm *owner, const char *name, QRect bounds, const Q
     : QRadioButton(caption, owner->Client())
 {
     applyFont(this, font);
+    outlineBox(this);
     owner->Adopt(this, name, bounds, tabOrder);
     // Tab reaches the group only through its selected button.
     setFocusPolicy(Qt::ClickFocus);

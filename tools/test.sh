@@ -3,8 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
+# The sound tests play on a null sink of a PipeWire server of their own; the
+# desktop tests validate the desktop files and drive the program on the AT-SPI bus.
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool \
-  desktop-file-utils appstream dbus at-spi2-core python3-pyatspi
+    pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
+    desktop-file-utils appstream at-spi2-core python3-pyatspi
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build
 
