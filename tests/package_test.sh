@@ -25,11 +25,12 @@ if command -v apt-get >/dev/null; then
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libjpeg62-turbo libcanberra0 fonts-liberation2; do
-  [[ $depends == *"$needed"* ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
+  [[ " $depends," == *" $needed "* || " $depends," == *" $needed,"* ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
+
 entry=$(find "$root" -path "*/share/applications/$app_id.desktop")
 [ -f "$entry" ] || { echo "no desktop entry $app_id.desktop"; exit 1; }
 [ -f "$(dirname "$entry")/../icons/hicolor/scalable/apps/$app_id.svg" ] || { echo "no icon"; exit 1; }
@@ -41,6 +42,19 @@ folder=$root$path_line
 [ -x "$program" ] || { echo "Exec= names no program in the package: $exec_line"; exit 1; }
 [ -d "$folder" ] || { echo "Path= names no folder in the package: $path_line"; exit 1; }
 [ -f "$folder/applause.wav" ] || { echo "no applause.wav in Path= $path_line"; exit 1; }
+
+# Every library the program links is in a package it depends on, or in one
+# that such a package depends on itself (Qt Core under Qt Widgets, the C library).
+named=$(sed 's/([^)]*)//g; s/,/ /g' <<<"$depends")
+covered=" $named "
+for pkg in $named; do
+  covered+=" $(dpkg-query -W -f='${Depends} ${Pre-Depends}' "$pkg" 2>/dev/null | sed 's/([^)]*)//g; s/[,|]/ /g; s/:any//g') "
+done
+for lib in $(objdump -p "$program" | awk '/NEEDED/{print $2}'); do
+  owner=$(dpkg -S "*/$lib" 2>/dev/null | head -n 1 | cut -d: -f1)
+  [ -n "$owner" ] || { echo "no package holds $lib"; exit 1; }
+  [[ $covered == *" $owner "* ]] || { echo "$lib (package $owner) is not among the dependencies: $depends"; exit 1; }
+done
 
 cd "$folder"
 QT_QPA_PLATFORM=xcb "$program" &

@@ -26,7 +26,7 @@ if [ "${1:-}" = "--gallery" ]; then
   # A few screens only, in 256 colours, to keep the repository small.
   install_packages imagemagick
   rm -rf docs/screenshots
-  build/screenshots docs/screenshots 1 2 7 8 10 19-solved feedback
+  build/screenshots docs/screenshots 1 2 7 8 10 19-solved 21-marked 23 feedback
   for png in docs/screenshots/*.png; do
     convert "$png" -strip -dither None -colors 256 "PNG8:$png"
   done
