@@ -1,7 +1,35 @@
 #include "Unit20.h"
 
-// Placeholder: the window alone, until its screen is built.
+#include "Feedback.h"
+#include "Look.h"
+#include "Screens.h"
+#include "Unit22.h"
+
 void TForm20::design()
 {
     setWindow("Паронимы - Практика", 0, 388, 1024, 350, alTop);
+
+    const TFont pair = Times(21, fsRegular, clWindowText);
+
+    Label1 = new TLabel(this, "Label1", {312, 16, 314, 31}, "Какая пара слов паронимы:",
+                        Times(27, fsRegular, clGreen));
+    RadioButton1 = new TRadioButton(this, "RadioButton1", {376, 72, 249, 25}, "Поступить - совершить", pair, 0);
+    RadioButton2 = new TRadioButton(this, "RadioButton2", {376, 136, 249, 25}, "Поступок - проступок", pair, 1);
+    RadioButton3 = new TRadioButton(this, "RadioButton3", {376, 200, 249, 25}, "Поступок - бездействие", pair, 2);
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {416, 264, 129, 33}, "Я ответил/а", bkIgnore,
+                          Times(19, fsRegular, clWindowText), 3);
+
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TForm20::BitBtn1Click()
+{
+    // Поступок - проступок; nothing chosen is wrong too.
+    if (!RadioButton2->Checked()) {
+        Feedback(WrongAnswer);
+        return;
+    }
+    Feedback(WellDone);
+    Close();
+    OpenScreen<TForm22>();
 }

@@ -1,8 +1,19 @@
 #pragma once
+// Paronyms: which pair of words is a pair of paronyms.
+#include "TControls.h"
 #include "TForm.h"
 
 class TForm20 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TRadioButton *RadioButton1 = nullptr;
+    TRadioButton *RadioButton2 = nullptr;
+    TRadioButton *RadioButton3 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
+    void BitBtn1Click();
+
 protected:
     void design() override;
 };

@@ -1,7 +1,17 @@
 #include "Unit23.h"
 
-// Placeholder: the window alone, until its screen is built.
+#include "Look.h"
+
 void TForm23::design()
 {
     setWindow("Молодец!!!", -4, -4, 1036, 780, alCustom, wsMaximized);
+
+    Label1 = new TLabel(this, "Label1", {392, 72, 206, 54}, "Молодец!", Times(48, fsBoldItalic, clRed));
+    Label2 = new TLabel(this, "Label2", {136, 192, 777, 54}, "Ты справился со всеми заданиями!!!",
+                        Times(48, fsBoldItalic, clGreen));
+    Label3 = new TLabel(this, "Label3", {192, 320, 657, 54}, "Ты хорошо усвоил эту тему!!!",
+                        Times(48, fsBoldItalic, clNavy));
+    // bkClose: it only hides this screen; the program goes on.
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 448, 137, 65}, "Выход", bkClose,
+                          Times(32, fsRegular, clWindowText), 0);
 }

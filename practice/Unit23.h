@@ -1,8 +1,16 @@
 #pragma once
+// The end of the practice chain: congratulations over the whole desktop.
+#include "TControls.h"
 #include "TForm.h"
 
 class TForm23 : public TForm {
     Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TBitBtn *BitBtn1 = nullptr;
+
 protected:
     void design() override;
 };

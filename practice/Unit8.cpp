@@ -20,6 +20,11 @@ void TForm8::design()
     CheckBox2 = new TCheckBox(this, "CheckBox2", {480, 144, 17, 17}, QString(), nullptr, 1);
     CheckBox3 = new TCheckBox(this, "CheckBox3", {232, 152, 17, 17}, QString(), nullptr, 2);
     CheckBox4 = new TCheckBox(this, "CheckBox4", {704, 144, 17, 17}, QString(), nullptr, 3);
+    // The boxes have no caption: a screen reader names each by its picture's word.
+    CheckBox1->setAccessibleName("кисть");
+    CheckBox2->setAccessibleName("коса");
+    CheckBox3->setAccessibleName("петрушка");
+    CheckBox4->setAccessibleName("кашка");
     BitBtn1 = new TBitBtn(this, "BitBtn1", {432, 272, 121, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 

@@ -31,8 +31,8 @@ private slots:
 
     void outerBoundsIncludeTheFrame()
     {
+        QTRY_VERIFY(menu->height() < 390); // framed: the title bar takes its share
         QTRY_COMPARE(menu->frameGeometry(), QRect(0, 0, 1024, 390));
-        QVERIFY(menu->height() < 390); // the title bar takes its share
         menu->BitBtn1Click();
         TForm7 *exercise = visible<TForm7>().value(0);
         // Below the menu's frame, not its client area.

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "Keyboard.h"
 #include "TForm.h"
 #include "WindowBands.h"
@@ -38,6 +39,7 @@ void TApplication::Initialize()
     // the default 10 MiB of them would only grow the program as screens come
     // and go. A small cache still holds everything on view.
     QPixmapCache::setCacheLimit(1024);
+    InstallAccessibility();
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);
     connect(primaryScreen(), &QScreen::availableGeometryChanged, this, &TApplication::workAreaChanged);

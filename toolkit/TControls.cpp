@@ -3,6 +3,7 @@
 #include "TApplication.h"
 #include "TForm.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,15 @@ void applyFont(QWidget *w, const TFont &font)
     pal.setColor(QPalette::WindowText, QColor::fromRgb(font.Color));
     pal.setColor(QPalette::ButtonText, QColor::fromRgb(font.Color));
     pal.setColor(QPalette::Text, QColor::fromRgb(font.Color));
+    w->setPalette(pal);
+}
+
+// The style draws a box's outline a shade darker than the window colour,
+// which on white is too faint to see well: outline it as on grey.
+void outlineBox(QWidget *w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(112, 112, 112));
     w->setPalette(pal);
 }
 
@@ -53,6 +63,11 @@ void TLabel::SetFontColor(TColor color)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor::fromRgb(color));
     setPalette(pal);
+    // A word turned blue is chosen: a screen reader hears of it.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::autoSize()
@@ -82,6 +97,7 @@ TImage::TImage(TForm *owner, const char *name, QRect bounds, const QString &pict
 {
     owner->Adopt(this, name, bounds);
     Picture.LoadFromResource(picture);
+    setAccessibleName(Picture.Description());
 }
 
 void TImage::paintEvent(QPaintEvent *)
@@ -97,6 +113,7 @@ TCheckBox::TCheckBox(TForm *owner, const char *name, QRect bounds, const QString
 {
     if (font)
         applyFont(this, *font);
+    outlineBox(this);
     owner->Adopt(this, name, bounds, tabOrder);
 }
 
@@ -105,6 +122,7 @@ TRadioButton::TRadioButton(TForm *owner, const char *name, QRect bounds, const Q
     : QRadioButton(caption, owner->Client())
 {
     applyFont(this, font);
+    outlineBox(this);
     owner->Adopt(this, name, bounds, tabOrder);
     // Tab reaches the group only through its selected button.
     setFocusPolicy(Qt::ClickFocus);

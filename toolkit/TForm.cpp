@@ -4,9 +4,11 @@
 #include "TControls.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QScreen>
 #include <QWindow>
 #include <QScrollArea>
+#include <QThread>
 #include <algorithm>
 
 TForm::TForm()
@@ -143,6 +145,21 @@ void TForm::Close()
         Application->ActivateNext(this);
     // Nothing can show a closed screen again: release it once its handler has returned.
     deleteLater();
+}
+
+void TForm::Update()
+{
+    QWindow *window = windowHandle();
+    if (!window || !isVisible())
+        return;
+    // A new window is put on screen a moment after it is shown; clicks and
+    // keys that come meanwhile wait for the event loop, as they would anyway.
+    QDeadlineTimer deadline(1000);
+    while (!window->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(2);
+    }
+    repaint();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)

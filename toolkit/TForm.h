@@ -23,6 +23,9 @@ public:
     void Show();
     // The main window ends the program; any other window is hidden for good.
     void Close();
+    // Paints the shown window at once, before the handler goes on: waits for
+    // the window system to put it on screen, holding back input meanwhile.
+    void Update();
 
     TAlign Align = alNone;
     TWindowState WindowState = wsNormal;

@@ -40,7 +40,7 @@ void warningIsError(j_common_ptr info, int level)
 
 // Keeps only plain data between setjmp and longjmp, so that no C++ object
 // is skipped over. Returns false with the message filled in on failure.
-bool decodeInto(const unsigned char *data, unsigned long size, QImage *out, char *message)
+bool decodeInto(const unsigned char *data, unsigned long size, QImage *out, QByteArray *comment, char *message)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
@@ -56,7 +56,11 @@ bool decodeInto(const unsigned char *data, unsigned long size, QImage *out, char
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, size);
+    jpeg_save_markers(&cinfo, JPEG_COM, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next)
+        if (marker->marker == JPEG_COM)
+            comment->append(reinterpret_cast<const char *>(marker->data), int(marker->data_length));
     const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
     cinfo.out_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
     if (cinfo.image_width > MaxSide || cinfo.image_height > MaxSide) {
@@ -88,13 +92,16 @@ bool decodeInto(const unsigned char *data, unsigned long size, QImage *out, char
 QImage TJPEGImage::decode(const QByteArray &data)
 {
     QImage image;
+    QByteArray comment;
     char message[JMSG_LENGTH_MAX];
     if (data.isEmpty())
         throw EJPEGError("JPEG error: empty picture data");
     if (!decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
-                    static_cast<unsigned long>(data.size()), &image, message)) {
+                    static_cast<unsigned long>(data.size()), &image, &comment, message)) {
         throw EJPEGError(std::string("JPEG error: ") + message);
     }
+    if (!comment.isEmpty())
+        image.setText(QStringLiteral("Description"), QString::fromUtf8(comment).trimmed());
     return image;
 }
 

@@ -13,8 +13,9 @@ public:
 
 class TJPEGImage {
 public:
-    // Decodes a whole image into 8-bit RGB or grayscale; throws EJPEGError on
-    // corrupt, truncated or unsupported data, never ends the process.
+    // Decodes a whole image into 8-bit RGB or grayscale, with the text of its
+    // comment marker (UTF-8) as the image's "Description" text; throws
+    // EJPEGError on corrupt, truncated or unsupported data, never ends the process.
     static QImage decode(const QByteArray &data);
 
     // Loads a picture embedded in the program (a Qt resource path such as
@@ -22,6 +23,8 @@ public:
     void LoadFromResource(const QString &path);
 
     const QImage &image() const { return Image; }
+    // What the picture shows, in words: the text of its comment marker, if any.
+    QString Description() const { return Image.text(QStringLiteral("Description")); }
     int Width() const { return Image.width(); }
     int Height() const { return Image.height(); }
 

@@ -1,0 +1,334 @@
+// The paronym exercises TForm20, TForm22 and TForm21, and the completion screen TForm23.
+#include "Feedback.h"
+#include "Harness.h"
+#include "Unit1.h"
+#include "Unit20.h"
+#include "Unit21.h"
+#include "Unit22.h"
+#include "Unit23.h"
+
+#include <QImage>
+#include <QScreen>
+
+using Widths = QList<QPair<QString, int>>;
+Q_DECLARE_METATYPE(Widths)
+
+class ParonymTest : public QObject {
+    Q_OBJECT
+
+    template <class T> static T *open()
+    {
+        T *screen = OpenScreen<T>();
+        if (!QTest::qWaitForWindowActive(screen))
+            qFatal("%s did not become active", T::staticMetaObject.className());
+        return screen;
+    }
+
+    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    static QString answer(TBitBtn *button)
+    {
+        return feedbackText([&] { click(button); });
+    }
+
+    // Answers, dismissing the dialog with OK, and notes which screens were on
+    // view while the dialog was up.
+    static QString answerSeeing(TBitBtn *button, QList<TForm *> &duringDialog)
+    {
+        QString said;
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            QMessageBox *box = ActiveMessageDlg();
+            if (!box || !box->isVisible())
+                return;
+            said = box->text();
+            duringDialog = visibleScreens();
+            dismiss(box, Dismiss::OkButton);
+        });
+        watcher.start();
+        click(button);
+        return said;
+    }
+
+    static QStringList checked(TForm *screen)
+    {
+        QStringList names;
+        for (const TRadioButton *button : screen->findChildren<TRadioButton *>())
+            if (button->Checked())
+                names << button->objectName();
+        return names;
+    }
+
+    static QStringList marked(TForm21 *screen)
+    {
+        QStringList names;
+        for (const TLabel *label : screen->findChildren<TLabel *>())
+            if (label->FontColor() == clBlue)
+                names << label->objectName();
+        return names;
+    }
+
+    // The row on which most letters of a line of text stand: the last row
+    // of the image that is well inked.
+    static int baseline(const QImage &image)
+    {
+        QList<int> ink(image.height(), 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ++ink[y];
+        const int most = *std::max_element(ink.begin(), ink.end());
+        for (int y = image.height() - 1; y >= 0; --y)
+            if (ink[y] * 4 >= most)
+                return y;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        CreateStartupForms();
+        Application->MainForm->Show();
+    }
+
+    void cleanup() { closeAllScreens(); }
+
+    // Each screen reads only its key; choosing nothing is wrong; a right
+    // answer on TForm22 shows no dialog at all.
+    void singleChoice_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("20 nothing") << 20 << QStringList{} << false;
+        QTest::newRow("20 Поступок - проступок") << 20 << QStringList{"RadioButton2"} << true;
+        QTest::newRow("20 Поступить - совершить") << 20 << QStringList{"RadioButton1"} << false;
+        QTest::newRow("20 Поступок - бездействие") << 20 << QStringList{"RadioButton3"} << false;
+        QTest::newRow("20 the key, then another") << 20 << QStringList{"RadioButton2", "RadioButton3"} << false;
+        QTest::newRow("22 nothing") << 22 << QStringList{} << false;
+        QTest::newRow("22 sentence 4") << 22 << QStringList{"RadioButton4"} << true;
+        QTest::newRow("22 sentence 1") << 22 << QStringList{"RadioButton1"} << false;
+        QTest::newRow("22 sentence 2") << 22 << QStringList{"RadioButton2"} << false;
+        QTest::newRow("22 sentence 3") << 22 << QStringList{"RadioButton3"} << false;
+        QTest::newRow("22 another, then sentence 4") << 22 << QStringList{"RadioButton1", "RadioButton4"} << true;
+    }
+
+    void singleChoice()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, right);
+        TForm *form = screen == 20 ? static_cast<TForm *>(open<TForm20>()) : open<TForm22>();
+        // No option is chosen at first, and the answer button has the focus.
+        QCOMPARE(checked(form), QStringList());
+        auto *button = control<TBitBtn>(form, "BitBtn1");
+        QCOMPARE(QApplication::focusWidget(), button);
+        for (const QString &name : clicks)
+            click(control<TRadioButton>(form, name.toLatin1()));
+        const QStringList choice = clicks.isEmpty() ? QStringList() : QStringList{clicks.last()};
+        QCOMPARE(checked(form), choice);
+
+        QList<TForm *> duringDialog;
+        const QString said = answerSeeing(button, duringDialog);
+
+        // TForm20 leads to TForm22, TForm22 to TForm21.
+        const QByteArray successor = screen == 20 ? "TForm22" : "TForm21";
+        auto successors = [&](const QList<TForm *> &screens) {
+            return std::count_if(screens.begin(), screens.end(), [&](TForm *f) {
+                return f != form && successor == f->metaObject()->className();
+            });
+        };
+        if (!right) {
+            QCOMPARE(said, WrongAnswer);
+            QVERIFY(form->isVisible());
+            QCOMPARE(checked(form), choice);
+            QCOMPARE(successors(visibleScreens()), 0);
+            return;
+        }
+        // TForm20: the dialog over this screen first, then the next one in its place.
+        QCOMPARE(said, screen == 20 ? WellDone : QString());
+        if (screen == 20)
+            QVERIFY(duringDialog.contains(form) && successors(duringDialog) == 0);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(successors(visibleScreens()), 1);
+    }
+
+    void continuationsSelectNothing()
+    {
+        auto *form = open<TForm22>();
+        for (TLabel *label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6,
+                              form->Label7, form->Label8, form->Label9})
+            click(label);
+        QCOMPARE(checked(form), QStringList());
+        // The empty end of a radio button's bounds still chooses its sentence.
+        QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {}, QPoint(form->RadioButton1->width() - 3, 12));
+        QCOMPARE(checked(form), QStringList{"RadioButton1"});
+    }
+
+    // Each sentence reads as one line: its radio button's caption and its
+    // continuation labels stand on one baseline.
+    void sentencesStandOnOneBaseline_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("1") << "RadioButton1" << QStringList{"Label3", "Label5"};
+        QTest::newRow("2") << "RadioButton2" << QStringList{"Label4"};
+        QTest::newRow("3") << "RadioButton3" << QStringList{"Label6", "Label7"};
+        QTest::newRow("4") << "RadioButton4" << QStringList{"Label8", "Label9"};
+    }
+
+    void sentencesStandOnOneBaseline()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, labels);
+        auto *form = open<TForm22>();
+        const QImage page = form->Client()->grab().toImage();
+        auto *radio = control<TRadioButton>(form, button.toLatin1());
+        // The rows of the line, a little more than its controls take.
+        auto lineOf = [&](QWidget *w, int skip) {
+            return page.copy(w->x() + skip, radio->y() - 6, w->width() - skip, 40);
+        };
+        const int caption = baseline(lineOf(radio, 24));
+        QVERIFY(caption > 6);
+        for (const QString &name : labels)
+            QCOMPARE(baseline(lineOf(control<TLabel>(form, name.toLatin1()), 0)), caption);
+    }
+
+    // A click chooses a word and clears its partner; a chosen word stays
+    // chosen when clicked again.
+    void partnerRule_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("one word") << QStringList{"Label3"} << QStringList{"Label3"};
+        QTest::newRow("clicked again") << QStringList{"Label4", "Label4"} << QStringList{"Label4"};
+        QTest::newRow("the choice moves") << QStringList{"Label3", "Label4"} << QStringList{"Label4"};
+        QTest::newRow("and back") << QStringList{"Label7", "Label8", "Label7"} << QStringList{"Label7"};
+        QTest::newRow("pairs apart")
+            << QStringList{"Label12", "Label15", "Label20", "Label11", "Label16", "Label19"}
+            << QStringList{"Label11", "Label16", "Label19"};
+        QTest::newRow("every word once")
+            << QStringList{"Label3", "Label4", "Label7", "Label8", "Label11", "Label12", "Label15", "Label16",
+                           "Label19", "Label20"}
+            << QStringList{"Label4", "Label8", "Label12", "Label16", "Label20"};
+    }
+
+    void partnerRule()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, marks);
+        auto *form = open<TForm21>();
+        QCOMPARE(marked(form), QStringList());
+        // The ten words show the hand; the rest of the sentences do not.
+        for (const TLabel *label : form->findChildren<TLabel *>())
+            QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, bool(label->OnClick));
+        for (const QString &name : clicks)
+            click(control<TLabel>(form, name.toLatin1()));
+        QCOMPARE(marked(form), marks);
+        // The rest of the sentences are no words to choose.
+        for (const char *name : {"Label1", "Label2", "Label5", "Label9", "Label13", "Label21"})
+            click(control<TLabel>(form, name));
+        QCOMPARE(marked(form), marks);
+    }
+
+    // Only the five key words are read; the marks stay after a wrong answer.
+    void wordChoice_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("the key") << QStringList{"Label4", "Label8", "Label11", "Label16", "Label19"} << true;
+        QTest::newRow("the key backwards, with changes on the way")
+            << QStringList{"Label20", "Label19", "Label15", "Label16", "Label12", "Label11", "Label7", "Label3",
+                           "Label8", "Label4"}
+            << true;
+        QTest::newRow("sentence 5 missing") << QStringList{"Label4", "Label8", "Label11", "Label16"} << false;
+        QTest::newRow("sentence 1 missing") << QStringList{"Label8", "Label11", "Label16", "Label19"} << false;
+        QTest::newRow("Гончий in sentence 1") << QStringList{"Label3", "Label8", "Label11", "Label16", "Label19"}
+                                                << false;
+        QTest::newRow("хлопотливое in sentence 3")
+            << QStringList{"Label4", "Label8", "Label12", "Label16", "Label19"} << false;
+        QTest::newRow("the key, then дружественным")
+            << QStringList{"Label4", "Label8", "Label11", "Label16", "Label19", "Label20"} << false;
+    }
+
+    void wordChoice()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, right);
+        auto *form = open<TForm21>();
+        QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+        for (const QString &name : clicks)
+            click(control<TLabel>(form, name.toLatin1()));
+        const QStringList marks = marked(form);
+
+        QList<TForm *> duringDialog;
+        const QString said = answerSeeing(form->BitBtn1, duringDialog);
+
+        if (!right) {
+            QCOMPARE(said, WrongAnswer);
+            QVERIFY(form->isVisible());
+            QCOMPARE(marked(form), marks);
+            QVERIFY(visible<TForm23>().isEmpty());
+            return;
+        }
+        // The dialog over this screen; then the completion screen over the whole work area.
+        QCOMPARE(said, WellDone);
+        QVERIFY(duringDialog.contains(form));
+        QVERIFY(!form->isVisible());
+        const QList<TForm23 *> done = visible<TForm23>();
+        QCOMPARE(done.size(), 1);
+        QVERIFY(done[0]->isMaximized());
+        QCOMPARE(done[0]->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        QVERIFY(QTest::qWaitForWindowActive(done[0]));
+        QCOMPARE(QApplication::focusWidget(), done[0]->BitBtn1);
+    }
+
+    // "Выход" only hides the completion screen: the menu and the program go on.
+    void exitHidesTheCompletionScreen()
+    {
+        auto *done = open<TForm23>();
+        QCOMPARE(done->windowTitle(), QString("Молодец!!!"));
+        QCOMPARE(QApplication::focusWidget(), done->BitBtn1);
+        QTest::keyClick(done->BitBtn1, Qt::Key_Space);
+        QVERIFY(!done->isVisible());
+        QCOMPARE(visibleScreens(), QList<TForm *>{Application->MainForm});
+        QVERIFY(!Application->Terminated);
+    }
+
+    void labelsMeasureAsDesigned_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<Widths>("widths");
+        QTest::newRow("TForm20") << 20 << Widths{{"Label1", 314}};
+        QTest::newRow("TForm22") << 22
+                                 << Widths{{"Label1", 605}, {"Label2", 277}, {"Label3", 132}, {"Label4", 109},
+                                           {"Label5", 109}, {"Label6", 107}, {"Label7", 161}, {"Label8", 103},
+                                           {"Label9", 370}};
+        QTest::newRow("TForm21") << 21
+                                 << Widths{{"Label1", 285},  {"Label2", 32},   {"Label3", 85},   {"Label4", 102},
+                                           {"Label5", 426},  {"Label6", 408},  {"Label7", 175},  {"Label8", 141},
+                                           {"Label9", 14},   {"Label10", 127}, {"Label11", 127}, {"Label12", 138},
+                                           {"Label13", 309}, {"Label14", 166}, {"Label15", 154}, {"Label16", 191},
+                                           {"Label17", 136}, {"Label18", 214}, {"Label19", 133}, {"Label20", 179},
+                                           {"Label21", 177}};
+        QTest::newRow("TForm23") << 23 << Widths{{"Label1", 206}, {"Label2", 777}, {"Label3", 657}};
+    }
+
+    // Each label sizes itself to its text: a wrong font or text shows in its
+    // width (Times New Roman's stand-in here measures up to 2% wider).
+    void labelsMeasureAsDesigned()
+    {
+        QFETCH(int, screen);
+        QFETCH(Widths, widths);
+        TForm *form = OpenScreenNumber(screen);
+        for (const auto &[name, width] : widths) {
+            const int measured = control<TLabel>(form, name.toLatin1())->width();
+            QVERIFY2(qAbs(measured - width) <= qMax(2, width / 50), qPrintable(QString("%1: %2").arg(name).arg(measured)));
+        }
+    }
+};
+
+WORD_GROUPS_TEST_MAIN(ParonymTest)
+#include "paronym_test.moc"
