@@ -10,7 +10,54 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <dlfcn.h>
+
 namespace {
+
+// libcanberra and ALSA are loaded at the first sound rather than at start-up:
+// the program plays one sound, at the end of the chain, and loading them
+// with the program (seven libraries) costs every start a millisecond or more.
+struct SoundLibraries {
+    decltype(&::ca_context_create) ca_context_create = nullptr;
+    decltype(&::ca_context_change_props) ca_context_change_props = nullptr;
+    decltype(&::ca_context_set_driver) ca_context_set_driver = nullptr;
+    decltype(&::ca_context_open) ca_context_open = nullptr;
+    decltype(&::ca_context_play_full) ca_context_play_full = nullptr;
+    decltype(&::ca_context_destroy) ca_context_destroy = nullptr;
+    decltype(&::ca_proplist_create) ca_proplist_create = nullptr;
+    decltype(&::ca_proplist_sets) ca_proplist_sets = nullptr;
+    decltype(&::ca_proplist_destroy) ca_proplist_destroy = nullptr;
+    decltype(&::snd_lib_error_set_handler) snd_lib_error_set_handler = nullptr; // optional
+};
+
+// The libraries' calls, or null when libcanberra cannot be loaded.
+const SoundLibraries *sound()
+{
+    static const SoundLibraries *loaded = [] () -> const SoundLibraries * {
+        static SoundLibraries lib;
+        void *canberra = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!canberra)
+            return nullptr;
+#define WORD_GROUPS_LOAD(library, name) lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(library, #name))
+        WORD_GROUPS_LOAD(canberra, ca_context_create);
+        WORD_GROUPS_LOAD(canberra, ca_context_change_props);
+        WORD_GROUPS_LOAD(canberra, ca_context_set_driver);
+        WORD_GROUPS_LOAD(canberra, ca_context_open);
+        WORD_GROUPS_LOAD(canberra, ca_context_play_full);
+        WORD_GROUPS_LOAD(canberra, ca_context_destroy);
+        WORD_GROUPS_LOAD(canberra, ca_proplist_create);
+        WORD_GROUPS_LOAD(canberra, ca_proplist_sets);
+        WORD_GROUPS_LOAD(canberra, ca_proplist_destroy);
+        if (void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL))
+            WORD_GROUPS_LOAD(alsa, snd_lib_error_set_handler);
+#undef WORD_GROUPS_LOAD
+        const bool complete = lib.ca_context_create && lib.ca_context_change_props && lib.ca_context_set_driver
+            && lib.ca_context_open && lib.ca_context_play_full && lib.ca_context_destroy && lib.ca_proplist_create
+            && lib.ca_proplist_sets && lib.ca_proplist_destroy;
+        return complete ? &lib : nullptr;
+    }();
+    return loaded;
+}
 
 // The desktop's default event sounds, in the order they stand in for a file.
 const char *const DefaultSounds[] = {"dialog-information", "bell"};
@@ -33,15 +80,15 @@ void finished(ca_context *, uint32_t, int error, void *data)
 }
 
 // Plays one sound described by a property (a file name or an event id) to its end.
-bool playToEnd(ca_context *context, const char *property, const char *value)
+bool playToEnd(const SoundLibraries &lib, ca_context *context, const char *property, const char *value)
 {
     ca_proplist *props = nullptr;
-    if (ca_proplist_create(&props) != CA_SUCCESS)
+    if (lib.ca_proplist_create(&props) != CA_SUCCESS)
         return false;
-    ca_proplist_sets(props, property, value);
+    lib.ca_proplist_sets(props, property, value);
     Finish finish;
-    const int started = ca_context_play_full(context, 1, props, finished, &finish);
-    ca_proplist_destroy(props);
+    const int started = lib.ca_context_play_full(context, 1, props, finished, &finish);
+    lib.ca_proplist_destroy(props);
     if (started != CA_SUCCESS)
         return false;
     std::unique_lock lock(finish.Lock);
@@ -53,21 +100,23 @@ void quietAlsa(const char *, int, const char *, int, const char *, ...) {}
 
 // The desktop's sound server, or the sound card itself where there is none:
 // libcanberra does not turn to ALSA by itself when its PulseAudio driver fails.
-ca_context *openOutput()
+ca_context *openOutput(const SoundLibraries &lib)
 {
     // Without a card ALSA would print its complaints on the terminal.
-    snd_lib_error_set_handler(quietAlsa);
+    if (lib.snd_lib_error_set_handler)
+        lib.snd_lib_error_set_handler(quietAlsa);
     // The library's own choice first (its PulseAudio driver), then ALSA.
     const char *const drivers[] = {nullptr, "alsa"};
     for (const char *driver : drivers) {
         ca_context *context = nullptr;
-        if (ca_context_create(&context) != CA_SUCCESS)
+        if (lib.ca_context_create(&context) != CA_SUCCESS)
             return nullptr;
         const QByteArray name = QCoreApplication::applicationName().toUtf8();
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
-        if ((!driver || ca_context_set_driver(context, driver) == CA_SUCCESS) && ca_context_open(context) == CA_SUCCESS)
+        lib.ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
+        if ((!driver || lib.ca_context_set_driver(context, driver) == CA_SUCCESS)
+            && lib.ca_context_open(context) == CA_SUCCESS)
             return context;
-        ca_context_destroy(context);
+        lib.ca_context_destroy(context);
     }
     return nullptr;
 }
@@ -76,18 +125,21 @@ ca_context *openOutput()
 
 bool PlaySound(const QString &fileName)
 {
-    ca_context *context = openOutput();
+    const SoundLibraries *lib = sound();
+    if (!lib)
+        return false;
+    ca_context *context = openOutput(*lib);
     if (!context)
         return false;
     // Only a plain file is opened: a directory, a pipe or a device of that name
     // could block the reader.
     bool played = QFileInfo(fileName).isFile()
-        && playToEnd(context, CA_PROP_MEDIA_FILENAME, QFile::encodeName(fileName).constData());
+        && playToEnd(*lib, context, CA_PROP_MEDIA_FILENAME, QFile::encodeName(fileName).constData());
     for (const char *event : DefaultSounds) {
         if (played)
             break;
-        played = playToEnd(context, CA_PROP_EVENT_ID, event);
+        played = playToEnd(*lib, context, CA_PROP_EVENT_ID, event);
     }
-    ca_context_destroy(context);
+    lib->ca_context_destroy(context);
     return played;
 }
