@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStyleFactory>
 
@@ -23,12 +24,21 @@ TApplication::TApplication(int &argc, char **argv, const QString &title)
 
 TApplication::~TApplication()
 {
+    // The application owns every window: those still alive go with it.
+    const QList<TForm *> forms = Created;
+    for (TForm *form : forms)
+        delete form;
     Application = nullptr;
 }
 
 void TApplication::Initialize()
 {
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The style caches what it draws under a key that includes the control's
+    // own palette, so the entries of a closed screen are never used again;
+    // the default 10 MiB of them would only grow the program as screens come
+    // and go. A small cache still holds everything on view.
+    QPixmapCache::setCacheLimit(1024);
     InstallAccessibility();
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);

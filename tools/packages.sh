@@ -17,3 +17,9 @@ install_packages() {
 # through the desktop's sound server rather than on the sound card alone.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 fontconfig
     libcanberra-dev libcanberra-pulse libasound2-dev)
+
+# What the sanitizer build and the fuzzers need.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
+
+# What the benchmark needs.
+BENCH_PACKAGES=(xvfb xauth libxcb1-dev dbus valgrind)

@@ -7,9 +7,15 @@ source tools/packages.sh
 # desktop tests validate the desktop files and drive the program on the AT-SPI bus.
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
-    desktop-file-utils appstream at-spi2-core python3-pyatspi
+    desktop-file-utils appstream at-spi2-core python3-pyatspi \
+    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}"
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build
+# The same suite built with AddressSanitizer and UBSan by clang, with the
+# fuzzers of the file decoders, each run for a few seconds.
+CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DBUILD_TESTING=ON \
+    -DWORD_GROUPS_SANITIZE=ON -DWORD_GROUPS_FUZZ=ON >/dev/null
+cmake --build build-san
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -20,3 +26,4 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for _ in $(seq 50); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build-san --output-on-failure -j "$(nproc)"

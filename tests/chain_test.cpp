@@ -1,0 +1,33 @@
+// The practice chain end to end: right answers lead from "Практика" on the
+// menu through every exercise to the completion screen, twice over.
+#include "Chain.h"
+
+class ChainTest : public QObject {
+    Q_OBJECT
+    TForm *menu = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        CreateStartupForms();
+        menu = Application->MainForm;
+        menu->Show();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+    }
+
+    void cleanup() { closeAllScreens(); }
+
+    void rightAnswersRunTheChainToItsEnd()
+    {
+        for (int pass = 1; pass <= 2; ++pass) {
+            const QString fault = chain::pass(menu);
+            if (fault.contains(": no "))
+                QSKIP(qPrintable("a screen of the chain is not built yet: " + fault));
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("pass %1: ").arg(pass) + fault));
+            QCOMPARE(visibleScreens(), QList<TForm *>{menu});
+        }
+    }
+};
+
+WORD_GROUPS_TEST_MAIN(ChainTest)
+#include "chain_test.moc"

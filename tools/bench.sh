@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the benchmark in Release and runs it on a virtual display of its own,
+# with a private session bus; prints the table. Arguments go to bench
+# (--runs N start-up runs of each program, --passes N passes through the chain).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+install_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --target bench >/dev/null
+
+bin=$PWD/build-bench/bench
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+# -noreset: without it every new connection to the server waits for a reset.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+for _ in $(seq 50); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")" QT_QPA_PLATFORM=xcb
+# Run from an empty folder: no applause is found, so none holds up the last move.
+cd "$XDG_RUNTIME_DIR"
+dbus-run-session -- "$bin/bench" "$@" 2> >(grep -v "fd limit" >&2)
