@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
     const Run chain = run({"bench-chain", "--chain", std::to_string(passes)});
     std::vector<std::string> order;
     std::map<std::string, std::vector<double>> moves;
-    std::vector<double> floorOpen;
+    std::vector<double> floorOpen, dialogFloor;
     std::string stops;
     double rssStartup = NAN, rssPass1 = NAN, rssLast = NAN, hwmLast = NAN;
     for (const auto &[key, rest] : chain.lines) {
@@ -152,6 +152,8 @@ int main(int argc, char *argv[])
             moves[name].push_back(std::atoll(rest.substr(rest.rfind(' ') + 1).c_str()) / 1e6);
         } else if (key == "floor-ns") {
             floorOpen.push_back(std::atoll(rest.c_str()) / 1e6);
+        } else if (key == "dialog-floor-ns") {
+            dialogFloor.push_back(std::atoll(rest.c_str()) / 1e6);
         } else if (key == "chain-stops") {
             stops = rest;
         } else if (key == "startup-rss-kib") {
@@ -199,6 +201,8 @@ int main(int argc, char *argv[])
     }
     std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: bare window", floorOpen.size(), floorOpenMedian,
                 worst(floorOpen));
+    std::printf("  %-24s %8zu %10.2f %10.2f   (a bare message box dismissed, then a bare window)\n",
+                "dialog, bare window", dialogFloor.size(), median(dialogFloor), worst(dialogFloor));
     if (!stops.empty())
         std::printf("  the chain stops early: %s\n", stops.c_str());
     std::printf("\nMemory of one process through the chain (resident set, KiB)\n");

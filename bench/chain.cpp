@@ -13,6 +13,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMessageBox>
 
 namespace {
 
@@ -44,6 +45,25 @@ long long bareWindow(FirstFrames &frames)
     return took;
 }
 
+// The same with a bare message box first, shown and dismissed at once: what
+// every move with feedback pays before its screen, for comparison.
+long long dialogThenBareWindow(FirstFrames &frames)
+{
+    const long long start = nowNs();
+    {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Молодец!"));
+        QTimer::singleShot(0, &box, [&box] { box.buttons().constFirst()->click(); });
+        box.exec();
+    }
+    auto *bare = new QWidget;
+    bare->setGeometry(0, 390, 1024, 349);
+    bare->show();
+    const long long took = frames.waitFor(bare) - start;
+    delete bare;
+    settle();
+    return took;
+}
+
 // One click that judges, to the first frame of the screen it opens.
 long long move(FirstFrames &frames, const std::function<void()> &click, const QString &target)
 {
@@ -68,6 +88,7 @@ int runChain(FirstFrames &frames, int passes)
         std::function<void()> click = [menu] { QTest::mouseClick(chain::named(menu, "BitBtn1"), Qt::LeftButton); };
         while (!to.isEmpty()) {
             std::printf("floor-ns %lld\n", bareWindow(frames));
+            std::printf("dialog-floor-ns %lld\n", dialogThenBareWindow(frames));
             const long long took = move(frames, click, to);
             if (took < 0) {
                 std::printf("chain-stops %s did not open\n", qPrintable(to));

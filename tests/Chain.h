@@ -92,13 +92,19 @@ inline QWidget *named(QWidget *screen, const QString &name)
 
 // Puts the right answer on the screen, all but the click that judges it.
 // Returns false for a screen it does not know or whose controls are missing
-// (a screen not yet built).
+// (a screen not yet built), and when a click on the way already judged the
+// screen and closed it (after other clicks had half answered it): a closed
+// screen takes no more clicks.
 inline bool prepare(TForm *screen, QString *why = nullptr)
 {
     auto fail = [&](const QString &what) {
         if (why)
             *why = className(screen) + ": " + what;
         return false;
+    };
+    auto click = [&](QWidget *control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        return screen->isVisible();
     };
     const auto found = keys().find(className(screen));
     if (found == keys().end())
@@ -122,7 +128,8 @@ inline bool prepare(TForm *screen, QString *why = nullptr)
         QWidget *word = named(screen, name);
         if (!word)
             return fail("no " + name);
-        QTest::mouseClick(word, Qt::LeftButton);
+        if (!click(word))
+            return fail("answered on the way");
     }
     for (int row = 1; row <= key.typed.size(); ++row) {
         auto *edit = qobject_cast<QLineEdit *>(named(screen, QStringLiteral("Edit%1").arg(row)));
@@ -131,8 +138,8 @@ inline bool prepare(TForm *screen, QString *why = nullptr)
             return fail(QStringLiteral("no row %1").arg(row));
         edit->clear();
         typeText(edit, key.typed[row - 1]);
-        if (row < key.typed.size())
-            QTest::mouseClick(button, Qt::LeftButton); // the last row's press is the judging one
+        if (row < key.typed.size() && !click(button)) // the last row's press is the judging one
+            return fail("answered on the way");
     }
     return true;
 }

@@ -131,6 +131,8 @@ private:
     void note(const QString &event)
     {
         Log.push_back(QStringLiteral("%1: %2").arg(Done).arg(event));
+        if (qEnvironmentVariableIsSet("WORD_GROUPS_RANDOM_TRACE"))
+            std::fprintf(stderr, "%s\n", qPrintable(Log.back()));
         if (Log.size() > 40)
             Log.pop_front();
     }
