@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <cstdio>
 #include <deque>
 
 namespace {
@@ -451,10 +452,11 @@ private slots:
         const quint32 seed = quint32(envNumber("WORD_GROUPS_RANDOM_SEED", 1));
         RandomRun run(seed, events);
         run.run();
-        qInfo("seed %u: %d events, %d dialogs, %d completed chains, %d program restarts", seed, run.Done,
-              run.DialogsShown, run.ChainsCompleted, run.Restarts);
+        // Printed directly: the offscreen platform's warnings soon use up QtTest's quota of messages.
+        std::fprintf(stderr, "seed %u: %d events, %d dialogs, %d completed chains, %d program restarts\n", seed,
+                     run.Done, run.DialogsShown, run.ChainsCompleted, run.Restarts);
         for (const QString &line : run.Faults.join('\n').split('\n'))
-            qWarning("%s", qPrintable(line));
+            std::fprintf(stderr, "%s\n", qPrintable(line));
         QVERIFY2(run.Faults.isEmpty(), "an invariant failed: see the events above");
         QCOMPARE(run.Done, events);
     }

@@ -3,13 +3,12 @@
 #include "Accessibility.h"
 #include "Keyboard.h"
 #include "TForm.h"
+#include "TStyle.h"
 #include "WindowBands.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QScreen>
-#include <QStyleFactory>
 
 #include <exception>
 
@@ -33,12 +32,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The style caches what it draws under a key that includes the control's
-    // own palette, so the entries of a closed screen are never used again;
-    // the default 10 MiB of them would only grow the program as screens come
-    // and go. A small cache still holds everything on view.
-    QPixmapCache::setCacheLimit(1024);
+    setStyle(new TStyle);
     InstallAccessibility();
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);

@@ -152,7 +152,9 @@ TBitBtn::TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &ca
     , Kind(kind)
 {
     applyFont(this, font);
-    setIcon(Glyph(kind));
+    // One icon per kind: the icon's drawings are cached under its own key.
+    static QIcon glyphs[4] = {QIcon(Glyph(bkIgnore)), QIcon(Glyph(bkCancel)), QIcon(Glyph(bkClose)), QIcon(Glyph(bkOK))};
+    setIcon(glyphs[kind]);
     setIconSize(QSize(18, 18));
     // A focused button shows itself as the one Enter presses.
     setAutoDefault(true);

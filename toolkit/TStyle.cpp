@@ -1,0 +1,80 @@
+#include "TStyle.h"
+
+#include <QHash>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// The shared palette with the colours of this one, in its colour group.
+QPalette shared(const QPalette &palette)
+{
+    static QHash<QByteArray, QPalette> looks;
+    QByteArray colours;
+    colours.reserve(QPalette::NColorGroups * QPalette::NColorRoles * 5);
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush &brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            const QRgb rgba = brush.color().rgba();
+            colours.append(reinterpret_cast<const char *>(&rgba), sizeof rgba);
+            colours.append(char(brush.style()));
+        }
+    auto it = looks.find(colours);
+    if (it == looks.end())
+        it = looks.insert(colours, palette);
+    QPalette look = *it; // a copy shares the palette and its cacheKey()
+    look.setCurrentColorGroup(palette.currentColorGroup());
+    return look;
+}
+
+// Draws with a copy of the option that carries the shared palette; options
+// of kinds the controls do not use go through unchanged.
+template <class Draw> void withSharedPalette(const QStyleOption *option, Draw draw)
+{
+    auto redrawn = [&](auto *typed) {
+        auto copy = *typed;
+        copy.palette = shared(copy.palette);
+        draw(&copy);
+    };
+    if (!option)
+        draw(option);
+    else if (auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+        redrawn(button);
+    else if (auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
+        redrawn(frame);
+    else if (auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option))
+        redrawn(focus);
+    else if (auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option))
+        redrawn(slider);
+    else if (option->type == QStyleOption::SO_Default)
+        redrawn(option);
+    else
+        draw(option);
+}
+
+} // namespace
+
+TStyle::TStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const
+{
+    withSharedPalette(option, [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+}
+
+void TStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const
+{
+    withSharedPalette(option, [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
+}
+
+void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                const QWidget *widget) const
+{
+    withSharedPalette(option, [&](const QStyleOption *o) {
+        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(o), painter, widget);
+    });
+}
