@@ -109,6 +109,12 @@ void TForm19::design()
         {Label11, Edit6, BitBtn6},
         {Label17, Edit7, BitBtn7},
     }};
+    // A screen reader tells the rows apart by their cue words.
+    const TLabel *cues[7] = {Label4, Label7, Label12, Label13, Label14, Label15, Label16};
+    for (int i = 0; i < 7; ++i) {
+        Rows[i].Edit->setAccessibleName(cues[i]->Caption());
+        Rows[i].Button->setAccessibleName(Rows[i].Button->text() + ": " + cues[i]->Caption());
+    }
 
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };

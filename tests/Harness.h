@@ -57,8 +57,10 @@ inline void dismiss(QMessageBox *box, Dismiss how)
 }
 
 // Does an action that may show feedback dialogs; each dialog is read and
-// dismissed the chosen way as soon as it shows. Returns the texts shown, in order.
-inline QStringList feedbackOf(const std::function<void()> &action, Dismiss how = Dismiss::OkButton)
+// dismissed the chosen way as soon as it shows (after whileShown, if given, has
+// looked at the program with the dialog up). Returns the texts shown, in order.
+inline QStringList feedbackOf(const std::function<void()> &action, Dismiss how = Dismiss::OkButton,
+                              const std::function<void()> &whileShown = {})
 {
     QStringList texts;
     QTimer watcher;
@@ -68,6 +70,8 @@ inline QStringList feedbackOf(const std::function<void()> &action, Dismiss how =
         if (!box || !box->isVisible())
             return;
         texts.append(box->text());
+        if (whileShown)
+            whileShown();
         dismiss(box, how);
     });
     watcher.start();

@@ -9,15 +9,18 @@ add_test(NAME metainfo_valid
          COMMAND ${TOOL_TEST} appstreamcli validate --no-net ${CMAKE_CURRENT_BINARY_DIR}/${APP_ID}.metainfo.xml)
 
 # Starts the unpacked program on the virtual X display and looks for its menu.
-add_test(NAME package_installs_and_starts
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_CURRENT_BINARY_DIR} ${APP_ID})
+# Only the build that is shipped is packaged: a sanitizer build links more.
+if(NOT WORD_GROUPS_SANITIZE)
+  add_test(NAME package_installs_and_starts
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_CURRENT_BINARY_DIR} ${APP_ID})
+  set_tests_properties(package_installs_and_starts PROPERTIES RESOURCE_LOCK xdisplay SKIP_RETURN_CODE 77)
+endif()
 
 # An outside client on the AT-SPI bus of a D-Bus session of its own drives
 # the real program on the virtual X display, as a screen reader would.
 add_test(NAME screen_reader_x11_test
          COMMAND ${TOOL_TEST} dbus-run-session -- /usr/bin/python3
                  ${CMAKE_CURRENT_SOURCE_DIR}/tests/screen_reader_test.py $<TARGET_FILE:word-groups>)
-set_tests_properties(screen_reader_x11_test package_installs_and_starts PROPERTIES RESOURCE_LOCK xdisplay)
+set_tests_properties(screen_reader_x11_test PROPERTIES RESOURCE_LOCK xdisplay)
 
-set_tests_properties(desktop_entry_valid metainfo_valid package_installs_and_starts screen_reader_x11_test
-                     PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(desktop_entry_valid metainfo_valid screen_reader_x11_test PROPERTIES SKIP_RETURN_CODE 77)

@@ -48,17 +48,16 @@ QList<TLabel *> labels(const TForm *screen)
 // seenDuringLast gets the screens on view while the last dialog was up.
 QStringList clickAll(TForm *screen, const QStringList &names, QStringList *seenDuringLast = nullptr)
 {
-    QTimer spy;
-    spy.setInterval(0);
-    QObject::connect(&spy, &QTimer::timeout, [&] {
-        if (seenDuringLast && ActiveMessageDlg() && ActiveMessageDlg()->isVisible())
-            *seenDuringLast = onView();
-    });
-    spy.start();
-    return feedbackOf([&] {
-        for (const QString &name : names)
-            QTest::mouseClick(control<QWidget>(screen, name.toLatin1()), Qt::LeftButton);
-    });
+    return feedbackOf(
+        [&] {
+            for (const QString &name : names)
+                QTest::mouseClick(control<QWidget>(screen, name.toLatin1()), Qt::LeftButton);
+        },
+        Dismiss::OkButton,
+        [&] {
+            if (seenDuringLast)
+                *seenDuringLast = onView();
+        });
 }
 
 } // namespace

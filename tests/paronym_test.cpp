@@ -35,20 +35,8 @@ class ParonymTest : public QObject {
     // view while the dialog was up.
     static QString answerSeeing(TBitBtn *button, QList<TForm *> &duringDialog)
     {
-        QString said;
-        QTimer watcher;
-        watcher.setInterval(0);
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            QMessageBox *box = ActiveMessageDlg();
-            if (!box || !box->isVisible())
-                return;
-            said = box->text();
-            duringDialog = visibleScreens();
-            dismiss(box, Dismiss::OkButton);
-        });
-        watcher.start();
-        click(button);
-        return said;
+        return feedbackOf([&] { click(button); }, Dismiss::OkButton, [&] { duringDialog = visibleScreens(); })
+            .join(QLatin1Char('|'));
     }
 
     static QStringList checked(TForm *screen)

@@ -137,6 +137,10 @@ TEdit::TEdit(TForm *owner, const char *name, QRect bounds, const TFont &font, in
     QPalette pal = palette();
     pal.setColor(QPalette::Base, QColor::fromRgb(clWindow));
     setPalette(pal);
+    // The text starts at the top of the box, so that an edit overlapped by the
+    // next one below still shows its letters whole.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextMargins(0, -2, 0, 0);
     owner->Adopt(this, name, bounds, tabOrder);
 }
 

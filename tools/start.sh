@@ -7,5 +7,6 @@ install_packages "${BUILD_PACKAGES[@]}"
 cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF >/dev/null
 cmake --build build
 # The applause is looked up in the current folder.
-cd sounds 2>/dev/null || true
-exec "$OLDPWD/build/word-groups"
+program=$PWD/build/word-groups
+cd sounds
+exec "$program"
