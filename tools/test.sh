@@ -26,6 +26,4 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for _ in $(seq 50); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-# The package test is for the release build: a package of the sanitizer build is no artefact.
-ctest --test-dir build-san --output-on-failure -j "$(nproc)" -E '^package_'
-
+ctest --test-dir build-san --output-on-failure -j "$(nproc)"
