@@ -21,10 +21,9 @@ private slots:
     {
         for (int pass = 1; pass <= 2; ++pass) {
             const QString fault = chain::pass(menu);
-            if (fault.contains(": no "))
-                QSKIP(qPrintable("a screen of the chain is not built yet: " + fault));
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("pass %1: ").arg(pass) + fault));
             QCOMPARE(visibleScreens(), QList<TForm *>{menu});
+            QVERIFY(!Application->Terminated);
         }
     }
 };
