@@ -11,13 +11,9 @@ cmake --build build-bench --target bench-startup >/dev/null
 
 out=$PWD/build-bench/callgrind.out
 program=$PWD/build-bench/bench/bench-startup
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 50); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")" QT_QPA_PLATFORM=xcb
+source tools/display.sh
+start_virtual_display
+export QT_QPA_PLATFORM=xcb
 cd "$XDG_RUNTIME_DIR"
 # One run first warms the font cache, as on any machine but the very first start.
 dbus-run-session -- "$program" >/dev/null 2>&1

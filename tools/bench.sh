@@ -10,14 +10,9 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OF
 cmake --build build-bench --target bench >/dev/null
 
 bin=$PWD/build-bench/bench
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-# -noreset: without it every new connection to the server waits for a reset.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 50); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")" QT_QPA_PLATFORM=xcb
+source tools/display.sh
+start_virtual_display
+export QT_QPA_PLATFORM=xcb
 # Run from an empty folder: no applause is found, so none holds up the last move.
 cd "$XDG_RUNTIME_DIR"
 dbus-run-session -- "$bin/bench" "$@" 2> >(grep -v "fd limit" >&2)

@@ -17,13 +17,7 @@ CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DBUILD_TESTING=ON \
     -DWORD_GROUPS_SANITIZE=ON -DWORD_GROUPS_FUZZ=ON >/dev/null
 cmake --build build-san
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-# -noreset: without it every new connection to the server waits for a reset.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 50); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
+source tools/display.sh
+start_virtual_display
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 ctest --test-dir build-san --output-on-failure -j "$(nproc)"
