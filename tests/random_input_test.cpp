@@ -171,7 +171,7 @@ private:
         // Enter on the dialog presses OK as an animated click, a moment later:
         // wait for it, so that the same seed always makes the same run.
         if (QMessageBox *box = ActiveMessageDlg(); box && box->isVisible() && box->buttons().constFirst()->isDown())
-            QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
+            (void)QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

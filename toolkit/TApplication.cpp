@@ -24,9 +24,7 @@ TApplication::TApplication(int &argc, char **argv, const QString &title)
 TApplication::~TApplication()
 {
     // The application owns every window: those still alive go with it.
-    const QList<TForm *> forms = Created;
-    for (TForm *form : forms)
-        delete form;
+    destroyForms();
     Application = nullptr;
 }
 
@@ -75,6 +73,11 @@ void TApplication::Run()
         Guard([this] { MainForm->Show(); });
     if (!Terminated)
         exec();
+    destroyForms();
+}
+
+void TApplication::destroyForms()
+{
     const QList<TForm *> forms = Created;
     for (TForm *form : forms)
         delete form;

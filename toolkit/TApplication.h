@@ -55,6 +55,7 @@ private:
     void formActivated(TForm *form);
     void formDestroyed(TForm *form);
     void workAreaChanged();
+    void destroyForms();
 
     QList<TForm *> Created; // creation order
     QList<TForm *> FocusHistory;
