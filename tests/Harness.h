@@ -24,6 +24,18 @@
         return QTest::qExec(&test, argc, argv);                                                              \
     }
 
+// Starts the program as its entry does, short of the event loop: the 23
+// start-up instances, the first the main window, which is shown. Returns it.
+template <class Menu> Menu *startProgram()
+{
+    CreateStartupForms();
+    auto *menu = qobject_cast<Menu *>(Application->MainForm);
+    if (!menu)
+        qFatal("the main window is not the menu");
+    menu->Show();
+    return menu;
+}
+
 // The screens on view, in creation order.
 inline QList<TForm *> visibleScreens()
 {

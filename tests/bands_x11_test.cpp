@@ -19,9 +19,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(setWorkArea(Desktop));
-        CreateStartupForms();
-        menu = qobject_cast<TForm1 *>(Application->MainForm);
-        menu->Show();
+        menu = startProgram<TForm1>();
         QVERIFY(QTest::qWaitForWindowExposed(menu));
     }
 

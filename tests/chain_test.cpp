@@ -9,9 +9,7 @@ class ChainTest : public QObject {
 private slots:
     void initTestCase()
     {
-        CreateStartupForms();
-        menu = Application->MainForm;
-        menu->Show();
+        menu = startProgram<TForm>();
         QVERIFY(QTest::qWaitForWindowActive(menu));
     }
 

@@ -17,9 +17,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(setWorkArea(QRect(0, 0, 1024, 768)));
-        CreateStartupForms();
-        menu = qobject_cast<TForm1 *>(Application->MainForm);
-        menu->Show();
+        menu = startProgram<TForm1>();
         QVERIFY(QTest::qWaitForWindowExposed(menu));
     }
 

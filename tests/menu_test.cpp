@@ -16,10 +16,7 @@ class MenuTest : public QObject {
 private slots:
     void initTestCase()
     {
-        CreateStartupForms();
-        menu = qobject_cast<TForm1 *>(Application->MainForm);
-        QVERIFY(menu);
-        menu->Show();
+        menu = startProgram<TForm1>();
         QVERIFY(QTest::qWaitForWindowActive(menu));
     }
 
