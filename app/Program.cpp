@@ -27,8 +27,67 @@
 #include "Unit22.h"
 #include "Unit23.h"
 
+#include <QList>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <unistd.h>
+
+namespace {
+
+const char NeedsDesktop[] = "word-groups needs a graphical desktop: X11, or Wayland with XWayland.\n";
+
+bool platformChosen(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return true;
+    return std::getenv("QT_QPA_PLATFORM") != nullptr;
+}
+
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
+// Qt ends with its own abort and a misleading advice when it cannot reach the
+// display. While the application object connects, a failure is reported in
+// plain words instead; the platform's messages are held back until then, and
+// dropped with a failure, as our message says what they would.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QtMessageHandler OuterHandler = nullptr;
+QList<HeldMessage> Held;
+
+void holdWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(NeedsDesktop, stderr);
+        const char *display = std::getenv("DISPLAY");
+        const char *wayland = std::getenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr, "Neither can be reached: DISPLAY=%s, WAYLAND_DISPLAY=%s.\n", display ? display : "",
+                     wayland ? wayland : "");
+        _exit(1);
+    }
+    Held.append({type, context.category, text});
+}
+
+void releaseHeldMessages()
+{
+    qInstallMessageHandler(OuterHandler);
+    for (const HeldMessage &m : std::as_const(Held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    Held.clear();
+}
+
+} // namespace
 
 void CreateStartupForms()
 {
@@ -55,6 +114,23 @@ void CreateStartupForms()
     Application->CreateForm<TForm21>();
     Application->CreateForm<TForm22>();
     Application->CreateForm<TForm23>();
+}
+
+int RunProgram(int &argc, char *argv[])
+{
+    PreferX11OnWayland(argc, argv);
+    if (!platformChosen(argc, argv) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        std::fputs(NeedsDesktop, stderr);
+        std::fputs("Neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
+        return 1;
+    }
+    OuterHandler = qInstallMessageHandler(holdWhileConnecting);
+    TApplication app(argc, argv, ProgramTitle);
+    releaseHeldMessages();
+    Application->Initialize();
+    CreateStartupForms();
+    Application->Run();
+    return 0;
 }
 
 void PreferX11OnWayland(int argc, char *argv[])

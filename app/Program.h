@@ -11,6 +11,11 @@ class TForm;
 // Opens a new instance of the screen TForm<number> (tools and tests).
 TForm *OpenScreenNumber(int number);
 
+// The program's entry: start-up, the event loop until the main window is
+// closed, then every window destroyed. Returns the exit code: 1 when there is
+// no display to show the windows on.
+int RunProgram(int &argc, char *argv[]);
+
 // The window bands need a window system that lets a program place its
 // windows: in a Wayland session with XWayland, run on X11 unless the user
 // chose a platform.

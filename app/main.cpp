@@ -1,13 +1,7 @@
-// Start-up: one instance of every screen, the first the main window, then the event loop.
+// The program's entry: start-up, the event loop, the end (Program.cpp).
 #include "Program.h"
-#include "TApplication.h"
 
 int main(int argc, char *argv[])
 {
-    PreferX11OnWayland(argc, argv);
-    TApplication app(argc, argv, ProgramTitle);
-    Application->Initialize();
-    CreateStartupForms();
-    Application->Run();
-    return 0;
+    return RunProgram(argc, argv);
 }

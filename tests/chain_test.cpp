@@ -21,7 +21,7 @@ private slots:
             const QString fault = chain::pass(menu);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("pass %1: ").arg(pass) + fault));
             QCOMPARE(visibleScreens(), QList<TForm *>{menu});
-            QVERIFY(!Application->Terminated);
+            QVERIFY(!Application->Terminated());
         }
     }
 };

@@ -109,7 +109,7 @@ private slots:
         QTest::keyClick(menu->BitBtn1, Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClick(menu->BitBtn1, Qt::Key_Enter, Qt::AltModifier);
         QCOMPARE(visibleScreens().size(), 1);
-        QVERIFY(!Application->Terminated);
+        QVERIFY(!Application->Terminated());
     }
 
     void tabMovesToExit()
@@ -142,7 +142,7 @@ private slots:
         menu->Label2Click();
         menu->BitBtn1Click();
         QTest::mouseClick(menu->BitBtn2, Qt::LeftButton);
-        QVERIFY(Application->Terminated);
+        QVERIFY(Application->Terminated());
     }
 };
 

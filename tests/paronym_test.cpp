@@ -282,7 +282,7 @@ private slots:
         QTest::keyClick(done->BitBtn1, Qt::Key_Space);
         QVERIFY(!done->isVisible());
         QCOMPARE(visibleScreens(), QList<TForm *>{Application->MainForm});
-        QVERIFY(!Application->Terminated);
+        QVERIFY(!Application->Terminated());
     }
 
     void labelsMeasureAsDesigned_data()

@@ -161,7 +161,7 @@ private:
             randomEvent();
         settle();
         check();
-        if (Application->Terminated)
+        if (Application->Terminated())
             restart();
     }
 
@@ -357,10 +357,7 @@ private:
     {
         note("the program ended; start it again");
         ++Restarts;
-        const QList<TForm *> forms = Application->CreatedForms();
-        for (TForm *form : forms)
-            delete form;
-        Application->Terminated = false;
+        Application->Reset();
         CreateStartupForms();
         Application->MainForm->Show();
         settle();
@@ -372,7 +369,7 @@ private:
     void check()
     {
         TForm *menu = Application->MainForm;
-        if (Application->Terminated)
+        if (Application->Terminated())
             return;
         if (!menu || !menu->isVisible())
             return fault("the menu is not on view");

@@ -71,9 +71,18 @@ void TApplication::Run()
 {
     if (MainForm)
         Guard([this] { MainForm->Show(); });
-    if (!Terminated)
+    if (!TerminationFlag) {
+        Looping = true;
         exec();
+        Looping = false;
+    }
     destroyForms();
+}
+
+void TApplication::Reset()
+{
+    destroyForms();
+    TerminationFlag = false;
 }
 
 void TApplication::destroyForms()
@@ -85,8 +94,12 @@ void TApplication::destroyForms()
 
 void TApplication::Terminate()
 {
-    Terminated = true;
-    quit();
+    TerminationFlag = true;
+    // Straight out of the loop: quit() would first offer every window a close
+    // event, and any screen but the menu turns it down (closing a screen only
+    // hides it), which would cancel the quit.
+    if (Looping)
+        exit(0);
 }
 
 void TApplication::Guard(const std::function<void()> &handler)

@@ -29,7 +29,12 @@ public:
     // Shows the main window and runs the event loop until the termination
     // flag is set; then destroys every window.
     void Run();
+    // Sets the termination flag: the event loop stops at its next turn.
     void Terminate();
+    bool Terminated() const { return TerminationFlag; }
+    // Destroys every window and clears the termination flag, for a test that
+    // starts the program again in the same process.
+    void Reset();
 
     // Runs a handler; a failure it raises is shown in the error box and the program goes on.
     void Guard(const std::function<void()> &handler);
@@ -44,7 +49,6 @@ public:
     void ActivateNext(TForm *leaving);
 
     TForm *MainForm = nullptr;
-    bool Terminated = false;
     const QString Title;
 
     bool notify(QObject *receiver, QEvent *e) override;
@@ -60,6 +64,8 @@ private:
     QList<TForm *> Created; // creation order
     QList<TForm *> FocusHistory;
     bool Arranging = false;
+    bool TerminationFlag = false;
+    bool Looping = false; // inside Run's event loop
 };
 
 extern TApplication *Application;

@@ -33,7 +33,6 @@ public:
     // Outer bounds, frame and title bar included, as the bands see them.
     QRect BoundsRect() const { return Bounds; }
     void SetBounds(int left, int top, int width, int height);
-    int Top() const { return Bounds.top(); }
     int Height() const { return Bounds.height(); }
     bool IsMinimized() const { return isMinimized(); }
 
