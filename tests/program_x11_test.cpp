@@ -30,7 +30,6 @@ namespace program {
 
 QList<int> Screens; // the screens to open, by number
 int After = 0;      // ms after the event loop starts
-bool MenuInFront = false;
 
 bool exposed()
 {
@@ -40,27 +39,31 @@ bool exposed()
     return true;
 }
 
-// Tells the test the menu's window, the centre of its "Выход" and the window
-// of the screen opened last, once every window is on view.
+// Tells the test the menu's window, the centre of its "Выход" in it and the window
+// of the screen opened last, once every window is on view and the last one
+// has the keyboard.
 void reportWhenSettled()
 {
     auto *poll = new QTimer(Application);
     QObject::connect(poll, &QTimer::timeout, [poll] {
         auto *menu = static_cast<TForm1 *>(Application->MainForm);
-        if (!exposed())
+        TForm *last = menu;
+        for (TForm *form : Application->CreatedForms())
+            if (form->isVisible())
+                last = form;
+        // The screen opened last has the keyboard, as opening gives it.
+        if (!exposed() || Application->activeWindow() != last)
             return;
-        if (MenuInFront && Application->activeWindow() != menu) {
-            // As the pupil brings the menu to the front, by its task-bar entry.
-            menu->raise();
-            menu->activateWindow();
-            return;
-        }
         poll->stop();
-        const QPoint exit = menu->BitBtn2->mapToGlobal(menu->BitBtn2->rect().center());
-        const QList<TForm *> forms = Application->CreatedForms();
+        const QPoint exit = menu->BitBtn2->mapTo(menu, menu->BitBtn2->rect().center());
         std::printf("ready %llu %d %d %llu\n", static_cast<unsigned long long>(menu->winId()), exit.x(), exit.y(),
-                    static_cast<unsigned long long>(forms.constLast()->winId()));
+                    static_cast<unsigned long long>(last->winId()));
         std::fflush(stdout);
+        // And from then on, which window has the keyboard: keys go there.
+        QObject::connect(Application, &QGuiApplication::focusWindowChanged, [](QWindow *window) {
+            std::printf("active %llu\n", window ? static_cast<unsigned long long>(window->winId()) : 0ULL);
+            std::fflush(stdout);
+        });
     });
     poll->start(10);
 }
@@ -80,7 +83,7 @@ void schedule()
 
 int main(int argc, char *argv[])
 {
-    // --program [--open 7,7,2] [--after MS] [--menu-in-front]
+    // --program [--open 7,7,2] [--after MS]
     int i = 2;
     for (; i < argc; ++i) {
         const QByteArray arg = argv[i];
@@ -89,8 +92,6 @@ int main(int argc, char *argv[])
                 Screens.append(n.toInt());
         else if (arg == "--after" && i + 1 < argc)
             After = QByteArray(argv[++i]).toInt();
-        else if (arg == "--menu-in-front")
-            MenuInFront = true;
         else
             break;
     }
@@ -165,6 +166,68 @@ public:
         e.data.data32[0] = atom("WM_DELETE_WINDOW");
         e.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
+        xcb_flush(c);
+    }
+
+    // A point of a window, on the screen.
+    QPoint onScreen(xcb_window_t window, QPoint point) const
+    {
+        auto *reply = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, window, root(), point.x(), point.y()), nullptr);
+        const QPoint there = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+        free(reply);
+        return there;
+    }
+
+    xcb_window_t focus() const
+    {
+        auto *reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t window = reply ? reply->focus : XCB_WINDOW_NONE;
+        free(reply);
+        return window;
+    }
+
+    // A key press sent to a window, with the modifiers held, as from another
+    // program: no grab of the window manager's sees it, and no other window.
+    void sendKeyPress(xcb_window_t window, xcb_keysym_t keysym, uint16_t modifiers) const
+    {
+        const xcb_setup_t *setup = xcb_get_setup(c);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        auto *map = xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr);
+        xcb_keycode_t code = 0;
+        if (map) {
+            const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map);
+            for (int i = 0; i < count * map->keysyms_per_keycode && !code; ++i)
+                if (syms[i] == keysym)
+                    code = setup->min_keycode + i / map->keysyms_per_keycode;
+            free(map);
+        }
+        xcb_key_press_event_t e{};
+        e.response_type = XCB_KEY_PRESS;
+        e.detail = code;
+        e.time = XCB_CURRENT_TIME;
+        e.root = root();
+        e.event = window;
+        e.child = XCB_WINDOW_NONE;
+        e.state = modifiers;
+        e.same_screen = 1;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_KEY_PRESS, reinterpret_cast<const char *>(&e));
+        xcb_flush(c);
+    }
+
+    // What a task bar sends when the pupil clicks a window's entry: the window
+    // manager brings it to the front with the keyboard focus.
+    void askToActivate(xcb_window_t window) const
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = window;
+        e.type = atom("_NET_ACTIVE_WINDOW");
+        e.data.data32[0] = 2; // from a pager
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&e));
         xcb_flush(c);
     }
 
@@ -266,8 +329,22 @@ struct Started {
         menu = words[1].toULong();
         exit = QPoint(words[2].toInt(), words[3].toInt());
         last = words[4].toULong();
+        active = last;
         return true;
     }
+
+    // The window that has the keyboard in the program's own view, as far as it has told.
+    xcb_window_t activeWindow()
+    {
+        while (process->canReadLine()) {
+            const QList<QByteArray> words = process->readLine().trimmed().split(' ');
+            if (words.size() == 2 && words[0] == "active")
+                active = words[1].toULong();
+        }
+        return active;
+    }
+
+    xcb_window_t active = 0;
 };
 
 enum class Way { ExitButton, ProgramAltF4, TypedAltF4, CloseBox, WindowManagerClose };
@@ -291,9 +368,6 @@ private slots:
         QVERIFY(x.ok());
         QVERIFY(run("xprop", {"-root", "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", "0,0,1024,768"}));
     }
-
-    // A press whose window went away before its release leaves the key down.
-    void cleanup() { run("xdotool", {"keyup", "alt", "F4"}); }
 
     void cleanupTestCase() { openbox.stop(); }
 
@@ -331,24 +405,37 @@ private slots:
         useWindowManager(underOpenbox);
         const QList<xcb_window_t> before = x.children(x.root());
         Started program;
-        QStringList args{"--menu-in-front"};
+        QStringList args;
         if (!screens.isEmpty())
             args << "--open" << screens;
         QVERIFY(program.start(args));
 
+        // The pupil brings the menu to the front, by its task-bar entry.
+        const QString menu = QString::number(program.menu);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (x.focus() == program.menu)
+                    return program.activeWindow() == program.menu;
+                if (underOpenbox)
+                    x.askToActivate(program.menu);
+                else
+                    run("xdotool", {"windowraise", menu, "windowfocus", menu});
+                return false;
+            },
+            5000));
+
         QElapsedTimer clock;
         clock.start();
-        const QString id = QString::number(program.menu);
         switch (way) {
-        case Way::ExitButton:
-            QVERIFY(run("xdotool", {"mousemove", QString::number(program.exit.x()), QString::number(program.exit.y()),
-                                    "click", "1"}));
+        case Way::ExitButton: {
+            const QPoint exit = x.onScreen(program.menu, program.exit);
+            QVERIFY(run("xdotool", {"mousemove", QString::number(exit.x()), QString::number(exit.y()), "click", "1"}));
             break;
-        case Way::ProgramAltF4:
-            // The releases may find the window gone already.
-            run("xdotool", {"key", "--window", id, "alt+F4"});
+        }
+        case Way::ProgramAltF4: x.sendKeyPress(program.menu, 0xffc1 /* F4 */, XCB_MOD_MASK_1 /* Alt */); break;
+        case Way::TypedAltF4:
+            QVERIFY(run("xdotool", {"key", "alt+F4"}));
             break;
-        case Way::TypedAltF4: QVERIFY(run("xdotool", {"key", "alt+F4"})); break;
         case Way::CloseBox:
             if (underOpenbox) {
                 // The close box is the last button at the right end of the title bar.
@@ -387,8 +474,9 @@ private slots:
         for (int after : {0, 5, 10, 20, 35, 50, 75, 100, 150, 250}) {
             Started program;
             QVERIFY(program.start({"--open", "7", "--after", QString::number(after)}));
-            const bool placed = QTest::qWaitFor(
-                [&] { return x.outerBounds(program.last) == QRect(0, 390, 1024, 349); }, 2000);
+            auto isRight = [&] { return x.outerBounds(program.last) == QRect(0, 390, 1024, 349); };
+            // Right soon, and it stays so while the window manager and the program settle.
+            const bool placed = QTest::qWaitFor(isRight, 2000) && !QTest::qWaitFor([&] { return !isRight(); }, 300);
             const QRect bounds = x.outerBounds(program.last);
             seen << QStringLiteral("%1 ms: %2, %3 %4 x %5")
                         .arg(after)
@@ -396,7 +484,7 @@ private slots:
                         .arg(bounds.y())
                         .arg(bounds.width())
                         .arg(bounds.height());
-            right += placed;
+            right += placed ? 1 : 0;
             program.process->kill();
             program.process->waitForFinished();
         }

@@ -2,6 +2,7 @@
 // The application object: owns every window, knows the main window, runs the
 // event loop until the termination flag is set, reports failures raised while
 // an event is handled, and keeps the window bands arranged.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QList>
 #include <QString>
@@ -10,7 +11,7 @@
 
 class TForm;
 
-class TApplication : public QApplication {
+class TApplication : public QApplication, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     TApplication(int &argc, char **argv, const QString &title);
@@ -43,8 +44,9 @@ public:
     // The windows that have had the focus, the most recent first, then the others in creation order.
     QList<TForm *> Forms() const;
     const QList<TForm *> &CreatedForms() const { return Created; }
-    // The stack rule of the top band; trigger may be null (the work area changed).
-    void ArrangeBands(TForm *trigger);
+    // The stack rule of the top band; trigger may be null (the work area
+    // changed). An entering trigger takes part though it is not shown yet.
+    void ArrangeBands(TForm *trigger, bool entering = false);
     // Gives the keyboard to the most recently active visible window.
     void ActivateNext(TForm *leaving);
 
@@ -60,6 +62,8 @@ private:
     void formDestroyed(TForm *form);
     void workAreaChanged();
     void destroyForms();
+    // Watches the window system for a change of a window's frame.
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override;
 
     QList<TForm *> Created; // creation order
     QList<TForm *> FocusHistory;

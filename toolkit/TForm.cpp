@@ -118,6 +118,10 @@ void TForm::Show()
         FitToWorkArea();
         setWindowState(Qt::WindowMaximized);
     } else {
+        // Placed in the stack before it is shown, the window is created with
+        // its place and size, and the window manager frames it so.
+        if (Align == alTop && Application)
+            Application->ArrangeBands(this, true);
         applyBounds();
     }
     show();
@@ -175,26 +179,45 @@ void TForm::applyBounds()
 {
     if (WindowState == wsMaximized)
         return;
-    // Qt places a window by its frame but sizes it by its client area.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    const QSize client = Bounds.size() - frame;
-    if (!Requested.contains(client))
-        Requested.append(client);
+    placeClient(Bounds.marginsRemoved(frameMargins()));
+}
+
+// The window system's view of the window counts too: after a request
+// answered late, the widget can hold a size the window no longer has.
+void TForm::placeClient(const QRect &client)
+{
+    if (!Requested.contains(client.size()))
+        Requested.append(client.size());
     Placing = true;
-    move(Bounds.topLeft());
-    resize(client);
+    setGeometry(client);
+    if (QWindow *window = windowHandle(); window && isVisible())
+        window->setGeometry(client);
     Placing = false;
+}
+
+QRect TForm::outerBounds() const
+{
+    QWindow *window = windowHandle();
+    return window && isVisible() ? window->frameGeometry() : frameGeometry();
+}
+
+QMargins TForm::frameMargins() const
+{
+    QWindow *window = windowHandle();
+    if (!window || !isVisible())
+        return {};
+    const QMargins frame = window->frameMargins();
+    // While the window manager puts a new window in its frame, Qt can read the
+    // frame as smaller than the window: that frame is not known yet.
+    const bool known = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return known ? frame : QMargins();
 }
 
 void TForm::FitToWorkArea()
 {
     // A maximised window fills the work area, with or without a window manager.
     const QRect area = screen()->availableGeometry();
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    Placing = true;
-    move(area.topLeft());
-    resize(area.size() - frame);
-    Placing = false;
+    placeClient(area.marginsRemoved(frameMargins()));
 }
 
 bool TForm::event(QEvent *e)
@@ -211,13 +234,19 @@ bool TForm::event(QEvent *e)
 
 bool TForm::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == windowHandle() && e->type() == QEvent::Expose && isVisible() && !isMinimized()) {
-        if (WindowState == wsMaximized)
-            FitToWorkArea();
-        else if (frameGeometry() != Bounds)
-            applyBounds();
-    }
+    if (watched == windowHandle() && e->type() == QEvent::Expose)
+        FitFrame();
     return QWidget::eventFilter(watched, e);
+}
+
+void TForm::FitFrame()
+{
+    if (!isVisible() || isMinimized())
+        return;
+    if (WindowState == wsMaximized)
+        FitToWorkArea();
+    else if (outerBounds() != Bounds)
+        applyBounds();
 }
 
 void TForm::closeEvent(QCloseEvent *e)
@@ -247,7 +276,7 @@ void TForm::moveEvent(QMoveEvent *e)
     if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized || Align == alNone)
         return;
     // A window with an alignment refuses to be moved: put it back.
-    if (frameGeometry().topLeft() != Bounds.topLeft())
+    if (outerBounds().topLeft() != Bounds.topLeft())
         applyBounds();
 }
 
@@ -259,16 +288,19 @@ void TForm::resizeEvent(QResizeEvent *e)
     if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized)
         return;
     // The window system reports the sizes the program asked for, late and
-    // sometimes out of order; any other size is the pupil's, and it stays
-    // until the bands next run.
+    // sometimes out of order, and a window manager framing the window can
+    // settle on an older one: then the latest is asked for again. Any other
+    // size is the pupil's, and it stays until the bands next run.
     if (!e->spontaneous())
         return;
     if (Requested.contains(size())) {
         if (size() == Requested.constLast())
-            Requested = {size()};
+            Reasked = 0;
+        else if (Reasked++ < 3)
+            applyBounds();
         return;
     }
-    Bounds.setSize(frameGeometry().size());
+    Bounds.setSize(outerBounds().size());
     Requested = {size()};
 }
 

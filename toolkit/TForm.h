@@ -54,6 +54,9 @@ public:
     void EnsureDesigned();
     // Re-reads the outer size after a change by the window system.
     void FitToWorkArea();
+    // Makes the outer size and place right again once the window system has
+    // framed the window or changed its frame.
+    void FitFrame();
 
 protected:
     // The screen's window settings and controls, in creation order.
@@ -72,6 +75,9 @@ protected:
 
 private:
     void applyBounds();
+    void placeClient(const QRect &client);
+    QRect outerBounds() const;
+    QMargins frameMargins() const; // frame and title bar, where known
     void finishDesign();
 
     QWidget *ClientArea = nullptr;
@@ -79,7 +85,8 @@ private:
     bool MinimizedWithMain = false;
     bool FrameWatch = false;
     QRect Bounds;
-    QList<QSize> Requested; // client sizes asked of the window system, not yet all confirmed
+    QList<QSize> Requested; // client sizes asked of the window system since the pupil's last resize
+    int Reasked = 0;        // times the latest size was asked again after a late answer
     bool Designed = false;
     bool Placing = false;
     QList<QPair<int, QWidget *>> TabStops;
