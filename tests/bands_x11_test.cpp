@@ -69,7 +69,8 @@ private slots:
         menu->BitBtn1Click();
         QVERIFY(setWorkArea(QRect(0, 0, 900, 700)));
         QTRY_COMPARE(menu->frameGeometry(), QRect(0, 0, 900, 390));
-        QTRY_COMPARE(visible<TForm7>().value(0)->frameGeometry(), QRect(0, 390, 900, 349));
+        // Shorter than the two bands: the exercise is cut at the work area's bottom.
+        QTRY_COMPARE(visible<TForm7>().value(0)->frameGeometry(), QRect(0, 390, 900, 310));
         // Narrower than the design: the controls stay where they are and scroll bars show.
         auto *scroller = menu->findChild<QAbstractScrollArea *>();
         QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());

@@ -229,6 +229,31 @@ private slots:
         QCOMPARE(stackTop(workArea, windows), placed);
     }
 
+    void bandWindowsAreCutOnShortWorkAreas_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QRect>("placed");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("shown");
+        const QRect netbook(0, 0, 1024, 600);
+        QTest::newRow("netbook: cut at the bottom") << netbook << QRect(0, 390, 1024, 349) << 330 << 210;
+        QTest::newRow("netbook: out of view, whole") << netbook << QRect(0, 600, 1024, 349) << 330 << 349;
+        QTest::newRow("task bar: the controls fit, whole")
+            << QRect(0, 0, 1024, 738) << QRect(0, 390, 1024, 352) << 340 << 352;
+        QTest::newRow("task bar: the controls do not fit, cut")
+            << QRect(0, 0, 1024, 738) << QRect(0, 390, 1024, 352) << 350 << 348;
+        QTest::newRow("desktop: room for all") << QRect(0, 0, 1024, 768) << QRect(0, 390, 1024, 352) << 352 << 352;
+    }
+
+    void bandWindowsAreCutOnShortWorkAreas()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QRect, placed);
+        QFETCH(int, needed);
+        QFETCH(int, shown);
+        QCOMPARE(shownHeight(workArea, placed, needed), shown);
+    }
+
     void badPicturesRaiseErrors_data()
     {
         QTest::addColumn<QByteArray>("data");

@@ -175,9 +175,20 @@ void TApplication::ArrangeBands(TForm *trigger, bool entering)
     QList<QRect> bounds;
     for (TForm *form : windows)
         bounds.append(form->BoundsRect());
-    const QList<QRect> placed = stackTop(primaryScreen()->availableGeometry(), bounds);
-    for (int i = 0; i < windows.size(); ++i)
+    const QRect workArea = primaryScreen()->availableGeometry();
+    const QList<QRect> placed = stackTop(workArea, bounds);
+    // The window directly below the top band may be cut at the work area's
+    // bottom, so that its controls can be scrolled into view; those further
+    // down are pushed out of view anyway.
+    int below = -1;
+    for (int i = 0; i < placed.size(); ++i)
+        if (placed[i].top() > workArea.top() && (below < 0 || placed[i].top() < placed[below].top()))
+            below = i;
+    for (int i = 0; i < windows.size(); ++i) {
+        const int shown = i == below ? shownHeight(workArea, placed[i], windows[i]->NeededHeight()) : -1;
+        windows[i]->SetShownHeight(shown);
         windows[i]->SetBounds(placed[i].left(), placed[i].top(), placed[i].width(), placed[i].height());
+    }
     Arranging = false;
 }
 

@@ -179,7 +179,21 @@ void TForm::applyBounds()
 {
     if (WindowState == wsMaximized)
         return;
-    placeClient(Bounds.marginsRemoved(frameMargins()));
+    placeClient(shownBounds().marginsRemoved(frameMargins()));
+}
+
+int TForm::NeededHeight() const
+{
+    const QMargins frame = frameMargins();
+    return (ClientArea ? ClientArea->minimumHeight() : 0) + frame.top() + frame.bottom();
+}
+
+QRect TForm::shownBounds() const
+{
+    QRect shown = Bounds;
+    if (ShownHeight >= 0 && ShownHeight < shown.height())
+        shown.setHeight(ShownHeight);
+    return shown;
 }
 
 // The window system's view of the window counts too: after a request
@@ -245,7 +259,7 @@ void TForm::FitFrame()
         return;
     if (WindowState == wsMaximized)
         FitToWorkArea();
-    else if (outerBounds() != Bounds)
+    else if (outerBounds() != shownBounds())
         applyBounds();
 }
 
@@ -301,6 +315,7 @@ void TForm::resizeEvent(QResizeEvent *e)
         return;
     }
     Bounds.setSize(outerBounds().size());
+    ShownHeight = -1;
     Requested = {size()};
 }
 

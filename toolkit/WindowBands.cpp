@@ -1,5 +1,7 @@
 #include "WindowBands.h"
 
+#include <algorithm>
+
 QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows)
 {
     QList<int> order;
@@ -16,4 +18,12 @@ QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows)
         top += windows[i].height();
     }
     return placed;
+}
+
+int shownHeight(const QRect &workArea, const QRect &placed, int needed)
+{
+    const int room = workArea.bottom() + 1 - placed.top();
+    if (room <= 0 || needed <= room)
+        return placed.height();
+    return std::min(placed.height(), room);
 }

@@ -9,3 +9,9 @@
 // the one listed first stays first), each moved to the work area's left edge,
 // stretched to its width and stacked from its top, keeping its height.
 QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows);
+
+// The height a band window placed at `placed` is shown with, when its controls
+// need `needed` of outer height to be seen: on a work area too short for them,
+// cut at the work area's bottom (the window scrolls) if its top is inside the
+// work area; otherwise its own height.
+int shownHeight(const QRect &workArea, const QRect &placed, int needed);
