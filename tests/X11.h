@@ -25,6 +25,65 @@ inline bool setWorkArea(const QRect &area)
     return QTest::qWaitFor([&] { return screen->availableGeometry() == area; }, 3000);
 }
 
+// A window's client area as the X server has it, in screen coordinates.
+inline QRect clientOnServer(QWidget *window)
+{
+    QProcess p;
+    p.start("xwininfo", {"-id", QString::number(window->winId())});
+    if (!p.waitForFinished(5000))
+        return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const int value = words.constLast().toInt();
+        if (line.contains("Absolute upper-left X:")) x = value;
+        else if (line.contains("Absolute upper-left Y:")) y = value;
+        else if (line.contains("Width:")) w = value;
+        else if (line.contains("Height:")) h = value;
+    }
+    return QRect(x, y, w, h);
+}
+
+// Whether a window has been seen away from where it stood when the watch began.
+class MoveSeen : public QObject {
+public:
+    explicit MoveSeen(QWidget *window) : window(window), from(window->frameGeometry().topLeft())
+    {
+        window->installEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == window && e->type() == QEvent::Move && window->frameGeometry().topLeft() != from)
+            seen = true;
+        return false;
+    }
+
+private:
+    QWidget *window;
+    QPoint from;
+};
+
+// Drags a window by its title bar with the mouse, as a pupil would; the
+// window manager moves it.
+inline bool dragTitleBar(QWidget *window, int dx, int dy)
+{
+    const QRect frame = window->frameGeometry();
+    const QPoint at(frame.center().x(), frame.top() + 10); // openbox's title bar is 20 high
+    QStringList args{"mousemove", QString::number(at.x()), QString::number(at.y()), "mousedown", "1"};
+    // At a hand's pace: the window manager takes a press and a quick jump for a click.
+    for (int step = 1; step <= 4; ++step)
+        args << "sleep" << "0.05" << "mousemove" << QString::number(at.x() + dx * step / 4)
+             << QString::number(at.y() + dy * step / 4);
+    args << "mouseup" << "1";
+    // The program goes on handling events meanwhile, as it would under a pupil's hand.
+    QProcess p;
+    p.start("xdotool", args);
+    return QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 5000) && p.exitCode() == 0;
+}
+
 // Moves a window from outside the program, as a pupil dragging it would.
 inline bool moveFromOutside(QWidget *window, int x, int y)
 {

@@ -91,9 +91,13 @@ private slots:
         TForm *form = screen == 1 ? menu : OpenScreenNumber(screen);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QRect placed = form->frameGeometry();
+        QTRY_COMPARE(clientOnServer(form), placed); // no frames here
+        // With no window manager the X server moves it at once; the program
+        // has handled no event since, so it can only put it back afterwards.
         QVERIFY(moveFromOutside(form, 200, 100));
-        QTest::qWait(100);
-        QTRY_COMPARE(form->frameGeometry(), placed);
+        QCOMPARE(clientOnServer(form).topLeft(), QPoint(200, 100));
+        QTRY_COMPARE(clientOnServer(form), placed);
+        QCOMPARE(form->frameGeometry(), placed);
     }
 
     void theCompletionScreenFillsTheWorkArea()

@@ -41,10 +41,13 @@ private slots:
     {
         menu->BitBtn1Click();
         TForm7 *exercise = visible<TForm7>().value(0);
-        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 390, 1024, 349));
-        QVERIFY(moveFromOutside(exercise, 100, 200));
-        QTest::qWait(200);
-        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 390, 1024, 349));
+        // Framed where the title bar is to be taken: openbox's frame is 1, 20, 1, 5.
+        QTRY_COMPARE(clientOnServer(exercise), QRect(1, 410, 1022, 324));
+        // The window manager moves it, and the window goes back.
+        MoveSeen moved(exercise);
+        QVERIFY(dragTitleBar(exercise, 100, -150));
+        QTRY_VERIFY(moved.seen);
+        QTRY_COMPARE(clientOnServer(exercise), QRect(1, 410, 1022, 324));
     }
 
     void minimisingTheMenuMinimisesTheProgram()
