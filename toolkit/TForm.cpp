@@ -4,6 +4,7 @@
 #include "TControls.h"
 
 #include <QCloseEvent>
+#include <climits>
 #include <QDeadlineTimer>
 #include <QScreen>
 #include <QWindow>
@@ -69,6 +70,16 @@ void TForm::finishDesign()
 {
     std::stable_sort(TabStops.begin(), TabStops.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    // The words with a click action follow the other controls, in reading
+    // order, so that the keyboard reaches them too.
+    QList<TLabel *> words;
+    for (TLabel *label : ClientArea->findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->OnClick)
+            words.append(label);
+    for (TLabel *word : InReadingOrder(words)) {
+        word->setFocusPolicy(Qt::StrongFocus);
+        TabStops.append({INT_MAX, word});
+    }
     for (int i = 1; i < TabStops.size(); ++i)
         QWidget::setTabOrder(TabStops[i - 1].second, TabStops[i].second);
     // Scroll bars appear once the client area is smaller than the controls' extent.
