@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QScrollArea>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 
 TForm::TForm()
@@ -122,8 +123,11 @@ TBitBtn *TForm::CancelButton() const
     return firstButton(ClientArea, bkCancel);
 }
 
+quint64 TForm::ShownCount = 0;
+
 void TForm::Show()
 {
+    ++ShownCount;
     EnsureDesigned();
     if (WindowState == wsMaximized) {
         FitToWorkArea();
@@ -152,8 +156,17 @@ void TForm::Close()
     }
     const bool wasActive = isActiveWindow();
     hide();
-    if (wasActive && Application)
-        Application->ActivateNext(this);
+    // The handler that closes a screen often opens its successor next: the
+    // keyboard goes back to another window only once the handler has
+    // returned, and only if no window has been shown meanwhile, so that no
+    // window is activated (and announced by a screen reader) on the way.
+    if (wasActive && Application) {
+        const quint64 shown = ShownCount;
+        QTimer::singleShot(0, Application, [shown] {
+            if (shown == ShownCount && Application)
+                Application->ActivateNext(nullptr);
+        });
+    }
     // Nothing can show a closed screen again: release it once its handler has returned.
     deleteLater();
 }
