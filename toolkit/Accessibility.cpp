@@ -19,13 +19,18 @@ const char *const HeadsGroup = "headsGroup";
 class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(TLabel *label)
-        : QAccessibleWidget(label, !label->OnClick    ? QAccessible::StaticText
-                                   : label->Choosable ? QAccessible::CheckBox
-                                                      : QAccessible::Link)
+        : QAccessibleWidget(label)
     {
     }
 
     TLabel *label() const { return static_cast<TLabel *>(object()); }
+
+    QAccessible::Role role() const override
+    {
+        if (!label()->OnClick)
+            return QAccessible::StaticText;
+        return label()->Choosable ? QAccessible::CheckBox : QAccessible::Link;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -87,9 +92,13 @@ public:
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(TForm *form)
-        : QAccessibleWidget(form, Application && form == Application->MainForm ? QAccessible::Window
-                                                                                : QAccessible::Dialog)
+        : QAccessibleWidget(form)
     {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return Application && object() == Application->MainForm ? QAccessible::Window : QAccessible::Dialog;
     }
 
     QString text(QAccessible::Text t) const override

@@ -70,7 +70,7 @@ void TLabel::SetFontColor(TColor color)
     pal.setColor(QPalette::WindowText, QColor::fromRgb(color));
     setPalette(pal);
     // A word turned blue is chosen: a screen reader hears of it.
-    if (Chosen() != wasChosen && QAccessible::isActive()) {
+    if (Chosen() != wasChosen) {
         QAccessible::State changed;
         changed.checked = true;
         QAccessibleStateChangeEvent event(this, changed);

@@ -78,7 +78,7 @@ void TForm::finishDesign()
         if (label->OnClick)
             words.append(label);
     for (TLabel *word : InReadingOrder(words)) {
-        word->setFocusPolicy(Qt::StrongFocus);
+        word->setFocusPolicy(Qt::TabFocus); // a click still leaves the focus where it is
         TabStops.append({INT_MAX, word});
     }
     for (int i = 1; i < TabStops.size(); ++i)
