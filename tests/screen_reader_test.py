@@ -157,10 +157,15 @@ class Program:
         focused = [acc for acc in descendants(window) if has(acc, pyatspi.STATE_FOCUSED)]
         return (window, focused[-1]) if focused else None
 
+    # Seconds to wait before each key, for a screen reader listening to have its say.
+    PAUSE = float(os.environ.get("WORD_GROUPS_KEY_PAUSE", "0"))
+
     def key(self, *keys):
+        time.sleep(self.PAUSE)
         subprocess.run(["xdotool", "key", "--delay", "20"] + list(keys), check=True)
 
     def type(self, text):
+        time.sleep(self.PAUSE)
         subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
 
 
