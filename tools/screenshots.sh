@@ -19,8 +19,8 @@ if [ "$mode" = "--check-gallery" ] && [ -n "${2:-}" ]; then
   program=$2
 else
   install_packages "${BUILD_PACKAGES[@]}"
-  cmake -S . -B build -G Ninja >/dev/null
-  cmake --build build --target screenshots
+  cmake --preset normal >/dev/null
+  cmake --build --preset normal --target screenshots
 fi
 
 # The gallery is drawn at the design's own scale, whatever SCALE says.
