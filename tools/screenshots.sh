@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 
 mode=${1:-}
-program=build/screenshots
+program=build/tools/screenshots
 if [ "$mode" = "--check-gallery" ] && [ -n "${2:-}" ]; then
   program=$2
 else
