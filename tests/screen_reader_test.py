@@ -34,7 +34,8 @@ except ImportError:
 MENU = "Группы слов по лексическому значению - Теория"
 WELL_DONE = "Молодец!"
 
-# Each screen of the chain: its caption, how its task starts, the control
+# Each screen of the chain: its caption, how its task starts (a verse follows
+# on lines of its own), the control
 # the focus starts on, and the right answer as steps:
 #   ("tick", name)         Tab to the box or word whose name starts so, Space; it is checked
 #   ("choose", name, key)  the arrow key within the radio group to the button, Space; it is checked
@@ -47,10 +48,10 @@ CHAIN = [
       ("tick", "Тоска сжала сердце"), ("answer",)], WELL_DONE),
     ("Омонимы - Практика", "Определите, на каких рисунках изображены омонимы:", "кисть",
      [("tick", "коса"), ("tick", "петрушка"), ("tick", "кашка"), ("answer",)], WELL_DONE),
-    ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:\n– Вы кто?", "Омонимы",
+    ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:\n", "Омонимы",
      [("choose", "Омонимы", None), ("answer",)], WELL_DONE),
     ("Омонимы, омофоны, омоформы, омографы - Практика", "Найти в этом стихотворении омофоны\n"
-     "(курсором указать правильный ответ):\nКосолапый топал к рынку,\nМёда нёс большую крынку.", "к рынку,",
+     "(курсором указать правильный ответ):\n", "к рынку,",
      [("tick", "к рынку,"), ("tick", "крынку."), ("tick", "впасть,"), ("tick", "в пасть,")], WELL_DONE),
     ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
      [("choose", "Омоформы", "Down"), ("answer",)], WELL_DONE),
@@ -130,8 +131,10 @@ def has(acc, state):
 class Program:
     def __init__(self, path):
         self.desktop = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
-        self.activated = []  # the names of the windows that became active, in order
+        self.activated = []  # the windows that became active, in order: (role, name)
+        self.told = []  # what the edits told: (event, name)
         pyatspi.Registry.registerEventListener(self.heard, "window:activate")
+        pyatspi.Registry.registerEventListener(self.edited, "focus:", "object:text-caret-moved")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([path], env=env)
         self.app = wait_for("the program on the bus", lambda: next(
@@ -143,6 +146,13 @@ class Program:
             self.activated.append((event.source.getRoleName(), event.source.name))
         except GLib.GError:
             self.activated.append(("gone", ""))  # a window already destroyed
+
+    def edited(self, event):
+        try:
+            if event.source.getRole() == pyatspi.ROLE_TEXT:
+                self.told.append((event.type, event.source.name))
+        except GLib.GError:
+            pass
 
     def active(self):
         windows = (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
@@ -166,7 +176,9 @@ class Program:
 
     def type(self, text):
         time.sleep(self.PAUSE)
-        subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+        # A screen reader answers each key before the program sees it: slower, no key is lost.
+        delay = "150" if self.PAUSE else "30"
+        subprocess.run(["xdotool", "type", "--delay", delay, text], check=True)
 
 
 def describe(acc):
@@ -226,6 +238,10 @@ def step(program, window, action):
     elif kind == "type":
         control = focus_to(program, window, action[1])
         assert control.getRole() == pyatspi.ROLE_TEXT, "%s is no edit" % describe(control)
+        # Told of the focus before of the caret: a screen reader that hears of the
+        # caret first takes the edit as focused and says nothing of it.
+        told = wait_for("%s told of" % describe(control), lambda: [t for t, n in program.told if n == control.name])
+        assert told[0] == "focus:", "%s told of %s before of its focus" % (describe(control), told[0])
         program.type(action[2])
         text = control.queryText()
         wait_for("%r typed into %s" % (action[2], describe(control)),

@@ -207,6 +207,16 @@ void TRadioButton::arrangeTabStop()
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TEdit::focusInEvent(QFocusEvent *e)
+{
+    // Taking the focus, a line edit moves its caret (and, reached by Tab,
+    // selects its text) before Qt tells a screen reader of the focus; Orca
+    // then takes the edit as focused without a word. Tell of the focus first.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    QLineEdit::focusInEvent(e);
+}
+
 TEdit::TEdit(TForm *owner, const char *name, QRect bounds, const TFont &font, int tabOrder)
     : QLineEdit(owner->Client())
 {

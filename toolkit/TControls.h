@@ -111,6 +111,9 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString &t) { setText(t); }
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
 };
 
 enum TBitBtnKind { bkIgnore, bkCancel, bkClose, bkOK };
