@@ -107,7 +107,10 @@ def wait_for(what, find, timeout=10):
     deadline = time.monotonic() + timeout
     while True:
         pump()
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:  # an object that went away meanwhile: look again
+            found = None
         if found:
             return found
         if time.monotonic() > deadline:

@@ -209,11 +209,17 @@ void TRadioButton::arrangeTabStop()
 
 void TEdit::focusInEvent(QFocusEvent *e)
 {
-    // Taking the focus, a line edit moves its caret (and, reached by Tab,
-    // selects its text) before Qt tells a screen reader of the focus; Orca
-    // then takes the edit as focused without a word. Tell of the focus first.
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    // Reached by Tab, a line edit selects its text, and so moves its caret
+    // before Qt tells a screen reader of the focus; Orca then takes the edit
+    // as focused without a word. An empty edit has nothing to select: it
+    // takes the focus as if clicked, so the focus is told first.
+    const bool selects = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
+        || e->reason() == Qt::ShortcutFocusReason;
+    if (selects && text().isEmpty()) {
+        QFocusEvent plain(e->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        return;
+    }
     QLineEdit::focusInEvent(e);
 }
 
