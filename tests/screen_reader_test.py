@@ -190,14 +190,14 @@ def describe(acc):
     return "%s %r %s" % (acc.getRoleName(), acc.name, states)
 
 
-def screen_opens(program, caption, task, first, role=pyatspi.ROLE_DIALOG):
-    """Waits for the screen to be the active window with the focus on its first control."""
+def screen_opens(program, caption, task, first, role=pyatspi.ROLE_DIALOG, previous=None):
+    """Waits for the screen, a new one, to be the active window with the focus on its first control."""
     def opened():
         found = program.focus()
         if not found:
             return None
         window, control = found
-        if window.getRole() != role or window.name != caption:
+        if window == previous or window.getRole() != role or window.name != caption:
             return None
         return found if control.name.startswith(first) else None
     window, control = wait_for("%r with the focus on %r" % (caption, first), opened)
@@ -285,8 +285,9 @@ def main(path):
         del program.activated[:]
         program.key("Return")
 
+        window = None
         for number, (caption, task, first, steps, text) in enumerate(CHAIN, 1):
-            window = screen_opens(program, caption, task, first)
+            window = screen_opens(program, caption, task, first, previous=window)
             if number > 1:
                 handed_over()
             pump()
@@ -298,7 +299,7 @@ def main(path):
             print("%2d %s: answered" % (number, caption))
 
         caption, task, first = COMPLETION
-        done = screen_opens(program, caption, task, first)
+        done = screen_opens(program, caption, task, first, previous=window)
         handed_over()
         assert done.description == task, "the completion screen is described as %r" % done.description
         program.key("space")

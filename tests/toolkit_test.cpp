@@ -135,6 +135,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Label3);
     }
 
+    // Tab into an edit with text selects it, so typing replaces it.
+    void tabSelectsTheTextOfAnEdit()
+    {
+        form->Edit1->SetText(QStringLiteral("слово"));
+        form->Label2->setFocus();
+        QTest::keyClick(form->Label2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("слово"));
+    }
+
     // The word the keyboard has reached shows a focus rectangle.
     void aFocusedWordShowsAFocusRectangle()
     {
