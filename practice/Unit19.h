@@ -97,6 +97,6 @@ private:
         TEdit *Edit;
         TBitBtn *Button;
     };
-    std::array<Row, RowCount> Rows {};
+    std::array<Row, RowCount> Rows{};
     void judgeRow(int index);
 };

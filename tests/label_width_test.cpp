@@ -4,53 +4,32 @@
 
 namespace {
 
-// The design width of every label with a text, screen by screen (labels
-// without one, such as the crossword's answers, are not sized to a text).
-const QList<QPair<int, QList<QPair<const char *, int>>>> DesignWidths = {
-        {1, {{"Label1", 843}, {"Label2", 128}, {"Label3", 140}, {"Label4", 137}, {"Label5", 139}, {"Label6", 557}}},
-        {2, {{"Label1", 212}, {"Label2", 499}, {"Label3", 840}, {"Label4", 158}, {"Label5", 110}, {"Label6", 616},
-              {"Label7", 404}, {"Label8", 104}, {"Label9", 710}, {"Label10", 820}, {"Label12", 219},
-              {"Label13", 575}}},
-        {3, {{"Label1", 558}, {"Label2", 128}, {"Label3", 147}, {"Label4", 138}, {"Label5", 332}, {"Label6", 335},
-              {"Label7", 299}, {"Label8", 163}, {"Label9", 292}, {"Label10", 388}, {"Label11", 345},
-              {"Label12", 271}, {"Label13", 231}, {"Label14", 61}, {"Label15", 261}, {"Label16", 277}}},
-        {4, {{"Label1", 230}, {"Label2", 676}, {"Label3", 137}, {"Label4", 81}, {"Label5", 625}, {"Label6", 333},
-              {"Label7", 113}, {"Label8", 978}, {"Label9", 698}}},
-        {5, {{"Label1", 242}, {"Label2", 655}, {"Label3", 97}, {"Label4", 118}, {"Label5", 533}, {"Label6", 272},
-              {"Label7", 110}, {"Label8", 203}, {"Label9", 110}, {"Label10", 256}}},
-        {6, {{"Label1", 229}, {"Label2", 114}, {"Label3", 612}, {"Label4", 244}, {"Label5", 110}, {"Label6", 438},
-              {"Label7", 345}, {"Label8", 325}}},
-        {7, {{"Label1", 532}, {"Label2", 411}, {"Label3", 241}}},
-        {8, {{"Label1", 630}}},
-        {9, {{"Label1", 309}, {"Label2", 101}, {"Label3", 364}, {"Label4", 210}, {"Label5", 206}, {"Label6", 279},
-              {"Label7", 249}}},
-        {10, {{"Label1", 446}, {"Label2", 440}, {"Label3", 162}, {"Label4", 74}, {"Label5", 177}, {"Label6", 69},
-              {"Label7", 170}, {"Label8", 81}, {"Label9", 176}, {"Label10", 73}, {"Label11", 146}, {"Label12", 64},
-              {"Label13", 161}, {"Label14", 69}, {"Label15", 202}, {"Label16", 63}, {"Label17", 148},
-              {"Label18", 68}, {"Label19", 123}, {"Label20", 68}, {"Label21", 134}, {"Label22", 68}}},
-        {11, {{"Label1", 309}, {"Label2", 242}, {"Label3", 287}}},
-        {12, {{"Label1", 309}, {"Label2", 137}, {"Label3", 187}, {"Label4", 333}, {"Label5", 247}, {"Label6", 171},
-              {"Label7", 235}, {"Label8", 134}}},
-        {13, {{"Label1", 457}, {"Label2", 110}}},
-        {14, {{"Label1", 408}, {"Label2", 87}, {"Label3", 313}, {"Label4", 411}, {"Label5", 139}, {"Label6", 177},
-              {"Label7", 160}, {"Label8", 135}, {"Label9", 147}}},
-        {15, {{"Label1", 188}, {"Label2", 57}, {"Label3", 330}, {"Label4", 210}, {"Label5", 51}, {"Label6", 101},
-              {"Label7", 172}, {"Label8", 58}, {"Label9", 76}, {"Label10", 63}, {"Label11", 452}, {"Label12", 100},
-              {"Label13", 42}, {"Label14", 332}}},
-        {16, {{"Label1", 526}, {"Label2", 363}}},
-        {17, {{"Label1", 348}}},
-        {18, {{"Label1", 461}, {"Label2", 81}, {"Label3", 81}, {"Label4", 81}, {"Label5", 69}, {"Label6", 99},
-              {"Label7", 117}}},
-        {19, {{"Label1", 869}, {"Label2", 745}, {"Label3", 128}, {"Label4", 99}, {"Label7", 108}, {"Label12", 67},
-              {"Label13", 96}, {"Label14", 160}, {"Label15", 110}, {"Label16", 64}}},
-        {20, {{"Label1", 314}}},
-        {21, {{"Label1", 285}, {"Label2", 32}, {"Label3", 85}, {"Label4", 102}, {"Label5", 426}, {"Label6", 408},
-              {"Label7", 175}, {"Label8", 141}, {"Label9", 14}, {"Label10", 127}, {"Label11", 127},
-              {"Label12", 138}, {"Label13", 309}, {"Label14", 166}, {"Label15", 154}, {"Label16", 191},
-              {"Label17", 136}, {"Label18", 214}, {"Label19", 133}, {"Label20", 179}, {"Label21", 177}}},
-        {22, {{"Label1", 605}, {"Label2", 277}, {"Label3", 132}, {"Label4", 109}, {"Label5", 109}, {"Label6", 107},
-              {"Label7", 161}, {"Label8", 103}, {"Label9", 370}}},
-        {23, {{"Label1", 206}, {"Label2", 777}, {"Label3", 657}}},
+// The design widths of every screen's labels, Label1 first; 0 for a label
+// without a text (such as the crossword's answers), which is not sized to one.
+const QList<QPair<int, QList<int>>> DesignWidths = {
+    {1, {843, 128, 140, 137, 139, 557}},
+    {2, {212, 499, 840, 158, 110, 616, 404, 104, 710, 820, 0, 219, 575}},
+    {3, {558, 128, 147, 138, 332, 335, 299, 163, 292, 388, 345, 271, 231, 61, 261, 277}},
+    {4, {230, 676, 137, 81, 625, 333, 113, 978, 698}},
+    {5, {242, 655, 97, 118, 533, 272, 110, 203, 110, 256}},
+    {6, {229, 114, 612, 244, 110, 438, 345, 325}},
+    {7, {532, 411, 241}},
+    {8, {630}},
+    {9, {309, 101, 364, 210, 206, 279, 249}},
+    {10, {446, 440, 162, 74, 177, 69, 170, 81, 176, 73, 146, 64, 161, 69, 202, 63, 148, 68, 123, 68, 134, 68}},
+    {11, {309, 242, 287}},
+    {12, {309, 137, 187, 333, 247, 171, 235, 134}},
+    {13, {457, 110}},
+    {14, {408, 87, 313, 411, 139, 177, 160, 135, 147}},
+    {15, {188, 57, 330, 210, 51, 101, 172, 58, 76, 63, 452, 100, 42, 332}},
+    {16, {526, 363}},
+    {17, {348}},
+    {18, {461, 81, 81, 81, 69, 99, 117}},
+    {19, {869, 745, 128, 99, 0, 0, 108, 0, 0, 0, 0, 67, 96, 160, 110, 64, 0}},
+    {20, {314}},
+    {21, {285, 32, 85, 102, 426, 408, 175, 141, 14, 127, 127, 138, 309, 166, 154, 191, 136, 214, 133, 179, 177}},
+    {22, {605, 277, 132, 109, 109, 107, 161, 103, 370}},
+    {23, {206, 777, 657}},
 };
 
 // Liberation Serif stands in for Times New Roman here: its lines measure up to
@@ -63,8 +42,8 @@ int tolerance(int width)
 // Short lines that measure 3 or 4 pixels unlike the design in our fonts
 // (each still clear of its neighbours), with the width they measure here.
 const QMap<QString, int> KnownDifferences = {
-    {"TForm10.Label4", 77},  // design 74: "к рынку,"
-    {"TForm10.Label6", 72},  // design 69: "крынку."
+    {"TForm10.Label4", 77}, // design 74: "к рынку,"
+    {"TForm10.Label6", 72}, // design 69: "крынку."
     {"TForm10.Label21", 131}, // design 134: "Но и им за всё "
     {"TForm19.Label3", 132}, // design 128: "таких слов:"
     {"TForm19.Label12", 70}, // design 67: "3. буря:"
@@ -85,10 +64,13 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");
-        for (const auto &[screen, labels] : DesignWidths)
-            for (const auto &[name, width] : labels) {
+        for (const auto &[screen, widths] : DesignWidths)
+            for (int i = 0; i < widths.size(); ++i) {
+                if (widths[i] == 0)
+                    continue;
+                const QString name = QStringLiteral("Label%1").arg(i + 1);
                 const QString tag = QStringLiteral("TForm%1.%2").arg(screen).arg(name);
-                QTest::newRow(qPrintable(tag)) << screen << QString(name) << KnownDifferences.value(tag, width);
+                QTest::newRow(qPrintable(tag)) << screen << name << KnownDifferences.value(tag, widths[i]);
             }
     }
 
@@ -99,22 +81,24 @@ private slots:
         QFETCH(int, width);
         TForm *form = OpenScreenNumber(screen);
         QVERIFY(form);
-        const int measured = control<TLabel>(form, name.toLatin1())->width();
-        QVERIFY2(qAbs(measured - width) <= tolerance(width), qPrintable(QString::number(measured)));
+        const TLabel *label = form->findChild<TLabel *>(name);
+        QVERIFY2(label, "no such label");
+        QVERIFY2(qAbs(label->width() - width) <= tolerance(width), qPrintable(QString::number(label->width())));
     }
 
-    // Every label with a text is in the table, so that a new screen's labels are measured too.
-    void everyLabelIsMeasured()
+    // The table has every label of every screen, and a width for just those with a text.
+    void everyLabelIsInTheTable()
     {
-        for (const auto &[screen, labels] : DesignWidths) {
+        for (const auto &[screen, widths] : DesignWidths) {
             TForm *form = OpenScreenNumber(screen);
-            QStringList listed;
-            for (const auto &label : labels)
-                listed << QString(label.first);
-            for (TLabel *label : form->findChildren<TLabel *>())
-                if (!label->Caption().isEmpty())
-                    QVERIFY2(listed.contains(label->objectName()),
-                             qPrintable(QStringLiteral("TForm%1.%2").arg(screen).arg(label->objectName())));
+            const QList<TLabel *> labels = form->findChildren<TLabel *>();
+            QCOMPARE(labels.size(), widths.size());
+            for (TLabel *label : labels) {
+                const int number = label->objectName().mid(QStringLiteral("Label").size()).toInt();
+                QVERIFY2(number >= 1 && number <= widths.size(), qPrintable(label->objectName()));
+                QVERIFY2((widths[number - 1] != 0) == !label->Caption().isEmpty(),
+                         qPrintable(QStringLiteral("TForm%1.%2").arg(screen).arg(label->objectName())));
+            }
         }
     }
 };

@@ -28,8 +28,7 @@ QPalette shared(QHash<QByteArray, QPalette> &looks, const QPalette &palette)
 
 // Draws with a copy of the option that carries the shared palette; options
 // of kinds the controls do not use go through unchanged.
-template <class Draw>
-void withSharedPalette(QHash<QByteArray, QPalette> &looks, const QStyleOption *option, Draw draw)
+template <class Draw> void withSharedPalette(QHash<QByteArray, QPalette> &looks, const QStyleOption *option, Draw draw)
 {
     auto redrawn = [&](auto *typed) {
         auto copy = *typed;
@@ -62,17 +61,15 @@ TStyle::TStyle()
 void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const
 {
-    withSharedPalette(Looks, option, [&](const QStyleOption *o) {
-        QProxyStyle::drawPrimitive(element, o, painter, widget);
-    });
+    withSharedPalette(Looks, option,
+                      [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
 }
 
 void TStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                          const QWidget *widget) const
 {
-    withSharedPalette(Looks, option, [&](const QStyleOption *o) {
-        QProxyStyle::drawControl(element, o, painter, widget);
-    });
+    withSharedPalette(Looks, option,
+                      [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
 }
 
 void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
