@@ -72,7 +72,10 @@ long long dialogFloor(FirstFrames &frames)
     settle();
     const long long start = nowNs();
     {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Молодец!"));
+        // Like ours: the information icon, the text and one "OK" button of text alone.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Молодец!"),
+                        QMessageBox::NoButton);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
     }
     before->hide();
