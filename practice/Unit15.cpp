@@ -1,9 +1,9 @@
 #include "Unit15.h"
 
 #include "Accessibility.h"
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit16.h"
 
 void TForm15::design()
@@ -65,7 +65,5 @@ void TForm15::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Feedback(WellDone);
-    Close();
-    OpenScreen<TForm16>();
+    Advance<TForm16>(this);
 }
