@@ -20,6 +20,8 @@ public:
     TImage *Image2 = nullptr; // a line without one
     TCheckBox *CheckBox1 = nullptr;
     TCheckBox *CheckBox2 = nullptr;
+    TRadioButton *RadioButton1 = nullptr; // a sentence that goes on in Label5
+    TLabel *Label5 = nullptr;
     int clicks = 0;
 
 protected:
@@ -43,6 +45,9 @@ protected:
         };
         Label3->OnClick = [this] { ++clicks; };
         LabelGroup({Label4}, {CheckBox1, CheckBox2});
+        RadioButton1 = new TRadioButton(this, "RadioButton1", {8, 300, 150, 25}, "Раньше за большие ", plain, 2);
+        Label5 = new TLabel(this, "Label5", {160, 300, 90, 23}, "проступки.", plain);
+        ContinueCaption(RadioButton1, {Label5});
     }
 };
 
@@ -89,10 +94,14 @@ private slots:
         QCOMPARE(window->text(QAccessible::Description), QStringLiteral("Ещё слово:\nкрынку. омонимы"));
     }
 
+    // A caption going on in a label is named by the whole sentence.
     void aGroupHeadingNamesItsControlsAndLabelsThem()
     {
         QCOMPARE(accessible(form->CheckBox1)->text(QAccessible::Name), QStringLiteral("Верный друг: Точный"));
         QCOMPARE(accessible(form->CheckBox2)->text(QAccessible::Name), QStringLiteral("Верный друг: Меткий"));
+        QCOMPARE(accessible(form->RadioButton1)->text(QAccessible::Name), QStringLiteral("Раньше за большие проступки."));
+        QCOMPARE(accessible(form->Label5)->relations(QAccessible::Label).constFirst().first,
+                 accessible(form->RadioButton1));
         QList<QAccessibleInterface *> labelled;
         for (const auto &relation : accessible(form->Label4)->relations(QAccessible::Label))
             labelled.append(relation.first);

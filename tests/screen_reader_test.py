@@ -225,6 +225,28 @@ def checked(control):
     return has(control, pyatspi.STATE_CHECKED)
 
 
+def typed(program, edit, word):
+    """Types the word a letter at a time, each seen in the edit before the next.
+    xdotool lends a spare key each Cyrillic letter, and now and then the program
+    reads the key before the loan: a letter that did not come is typed again."""
+    text = edit.queryText()
+    for letter in word:
+        before = text.getText(0, -1)
+        for attempt in range(3):
+            program.type(letter)
+            try:
+                wait_for("%r typed after %r into %s" % (letter, before, describe(edit)),
+                         lambda: text.getText(0, -1) != before, timeout=2)
+            except Timeout:
+                continue
+            now = text.getText(0, -1)
+            if now == before + letter:
+                break
+            program.key("BackSpace")  # another letter came: take it back
+            wait_for("%r back in %s" % (before, describe(edit)), lambda: text.getText(0, -1) == before)
+        assert text.getText(0, -1) == before + letter, "%r never came into %s" % (letter, describe(edit))
+
+
 def step(program, window, action):
     kind = action[0]
     if kind == "tick":
@@ -245,10 +267,7 @@ def step(program, window, action):
         # caret first takes the edit as focused and says nothing of it.
         told = wait_for("%s told of" % describe(control), lambda: [t for t, n in program.told if n == control.name])
         assert told[0] == "focus:", "%s told of %s before of its focus" % (describe(control), told[0])
-        program.type(action[2])
-        text = control.queryText()
-        wait_for("%r typed into %s" % (action[2], describe(control)),
-                 lambda: text.getText(0, -1) == action[2])
+        typed(program, control, action[2])
         program.key("Return")
     elif kind == "answer":
         control = focus_to(program, window, "Я ответил/а")

@@ -131,22 +131,38 @@ void InstallAccessibility()
     installed = true;
 }
 
-void LabelGroup(const QList<TLabel *> &heading, const QList<QWidget *> &controls)
+namespace {
+
+// The labels are the labels for the controls, and not read with the screen's
+// other labels; their words are returned.
+QString labelFor(const QList<TLabel *> &labels, const QList<QWidget *> &controls)
 {
     QStringList words;
     QObjectList targets;
     for (QWidget *control : controls)
         targets.append(control);
-    for (TLabel *label : heading) {
+    for (TLabel *label : labels) {
         words.append(label->Caption().trimmed());
         label->setProperty(HeadsGroup, QVariant::fromValue(targets));
     }
-    const QString group = words.join(' ');
+    return words.join(' ');
+}
+
+} // namespace
+
+void LabelGroup(const QList<TLabel *> &heading, const QList<QWidget *> &controls)
+{
+    const QString group = labelFor(heading, controls);
     for (QWidget *control : controls)
         if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setAccessibleName(group + ' ' + button->text());
         else
             control->setAccessibleName(group);
+}
+
+void ContinueCaption(QAbstractButton *button, const QList<TLabel *> &rest)
+{
+    button->setAccessibleName(button->text().trimmed() + ' ' + labelFor(rest, {button}));
 }
 
 QString ScreenText(const QWidget *client)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 class TLabel;
 
@@ -18,6 +19,10 @@ void InstallAccessibility();
 // reader hears "Верный друг: Точный" for the box "Точный" under "Верный друг:".
 // The heading is then not read again with the screen's other labels.
 void LabelGroup(const QList<TLabel *> &heading, const QList<QWidget *> &controls);
+
+// A caption that goes on in labels to its right: the button is named by the
+// whole sentence, and the labels are not read again with the screen's others.
+void ContinueCaption(QAbstractButton *button, const QList<TLabel *> &rest);
 
 // What a screen's labels say, in reading order, without those that head a group.
 QString ScreenText(const QWidget *client);
