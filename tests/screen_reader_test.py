@@ -4,8 +4,10 @@ keys go to the real program through the X server's test extension (xdotool),
 nothing else touches it, and after every key an outside client on the AT-SPI
 bus reads what a screen reader would: which control has the focus, its name,
 role and state, each screen's task as it opens and each feedback dialog's
-text. It also watches that no other window becomes active between an answered
-screen and its successor, which a screen reader would announce.
+text. It also watches that no other window of the program becomes active
+between an answered screen and its successor, which a screen reader would
+announce (on a display without a window manager, as the test suite runs it:
+a window manager may give the focus to the menu for a moment by itself).
 
 Run inside a D-Bus session of its own, on an X display:
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
@@ -35,8 +37,8 @@ MENU = "Группы слов по лексическому значению - �
 WELL_DONE = "Молодец!"
 
 # Each screen of the chain: its caption, how its task starts (a verse follows
-# on lines of its own), the control
-# the focus starts on, and the right answer as steps:
+# on lines of its own), the control the focus starts on, and the right answer
+# as steps:
 #   ("tick", name)         Tab to the box or word whose name starts so, Space; it is checked
 #   ("choose", name, key)  the arrow key within the radio group to the button, Space; it is checked
 #   ("type", name, text)   Tab to the edit, type the word, Enter (its row's "Ввод")
@@ -179,9 +181,7 @@ class Program:
 
     def type(self, text):
         time.sleep(self.PAUSE)
-        # A screen reader answers each key before the program sees it: slower, no key is lost.
-        delay = "150" if self.PAUSE else "30"
-        subprocess.run(["xdotool", "type", "--delay", delay, text], check=True)
+        subprocess.run(["xdotool", "type", text], check=True)
 
 
 def describe(acc):
