@@ -16,7 +16,7 @@ install_packages() {
 # What building the program needs; libcanberra-pulse lets the applause play
 # through the desktop's sound server rather than on the sound card alone.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 fontconfig
-    libcanberra-dev libcanberra-pulse libasound2-dev)
+    libcanberra-dev libcanberra-pulse libasound2-dev libsndfile1-dev)
 
 # What the sanitizer build and the fuzzers need.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
