@@ -23,8 +23,8 @@ using namespace std::chrono_literals;
 
 // libcanberra, ALSA and libsndfile are loaded at the first sound rather than
 // at start-up: the program plays one sound, at the end of the chain, and
-// loading them with the program (seven libraries) costs every start a
-// millisecond or more.
+// loading them with the program (more than a dozen libraries with those they
+// need) would cost every start a millisecond or more.
 struct SoundLibraries {
     decltype(&::ca_context_create) ca_context_create = nullptr;
     decltype(&::ca_context_change_props) ca_context_change_props = nullptr;
@@ -63,8 +63,7 @@ const SoundLibraries *sound()
 #undef WORD_GROUPS_LOAD
         const bool complete = lib.ca_context_create && lib.ca_context_change_props && lib.ca_context_set_driver
             && lib.ca_context_open && lib.ca_context_play_full && lib.ca_context_cancel && lib.ca_context_destroy
-            && lib.ca_proplist_create
-            && lib.ca_proplist_sets && lib.ca_proplist_destroy;
+            && lib.ca_proplist_create && lib.ca_proplist_sets && lib.ca_proplist_destroy;
         return complete ? &lib : nullptr;
     }();
     return loaded;
