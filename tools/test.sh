@@ -4,20 +4,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 # The sound tests play on a null sink of a PipeWire server of their own; the
-# desktop tests validate the desktop files and drive the program on the AT-SPI bus.
+# desktop tests validate the desktop files and drive the program on the AT-SPI bus;
+# the gallery test brings its shots to 256 colours with imagemagick.
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
-    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}"
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
-cmake --build build
+    qt6-base-private-dev imagemagick "${SANITIZER_PACKAGES[@]}"
+cmake --preset normal >/dev/null
+cmake --build --preset normal
 # The same suite built with AddressSanitizer and UBSan by clang, with the
 # fuzzers of the file decoders, each run for a few seconds.
-CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DBUILD_TESTING=ON \
-    -DWORD_GROUPS_SANITIZE=ON -DWORD_GROUPS_FUZZ=ON >/dev/null
-cmake --build build-san
+cmake --preset san >/dev/null
+cmake --build --preset san
 
 source tools/display.sh
 start_virtual_display
-ctest --test-dir build --output-on-failure -j "$(nproc)"
-ctest --test-dir build-san --output-on-failure -j "$(nproc)"
+ctest --preset normal -j "$(nproc)"
+ctest --preset san -j "$(nproc)"
