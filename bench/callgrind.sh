@@ -2,6 +2,7 @@
 # Prints the instruction count of start-up (process start to the menu's first
 # frame) under valgrind's callgrind: a figure that timing noise cannot move.
 # Builds the benchmark in Release first; the profile stays in build-bench/callgrind.out.
+# Installs what it needs first (may run sudo apt-get).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh

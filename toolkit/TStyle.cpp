@@ -11,7 +11,7 @@ QPalette shared(const QPalette &palette)
 {
     static QHash<QByteArray, QPalette> looks;
     QByteArray colours;
-    colours.reserve(QPalette::NColorGroups * QPalette::NColorRoles * 5);
+    colours.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * 5);
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const QBrush &brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
