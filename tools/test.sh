@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 # The sound tests play on a null sink of a PipeWire server of their own; the
 # desktop tests validate the desktop files, drive the program on the AT-SPI
-# bus and compare its windows under several locales; the package tests build
-# the Debian package and run Debian's checks on it.
+# bus and compare its windows under several locales; the gallery test brings
+# its shots to 256 colours with imagemagick; the package tests build the
+# Debian package and run Debian's checks on it.
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool imagemagick \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
