@@ -1,5 +1,7 @@
 #include "TStyle.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -53,6 +55,18 @@ template <class Draw> void withSharedPalette(const QStyleOption *option, Draw dr
 }
 
 } // namespace
+
+const TFontFamily &InstalledFamily(const QString &name)
+{
+    static QHash<QString, TFontFamily> resolved;
+    auto it = resolved.constFind(name);
+    if (it != resolved.constEnd())
+        return *it;
+    TFontFamily found;
+    found.Family = QFontDatabase::families().contains(name, Qt::CaseInsensitive) ? name : QFontInfo(QFont(name)).family();
+    found.Cyrillic = QFontDatabase::writingSystems(found.Family).contains(QFontDatabase::Cyrillic);
+    return *resolved.insert(name, found);
+}
 
 TStyle::TStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
