@@ -8,9 +8,10 @@ source tools/packages.sh
 # The sound tests play on a null sink of a PipeWire server of their own; the
 # desktop tests validate the desktop files, drive the program on the AT-SPI
 # bus and compare its windows under several locales; the gallery test brings
-# its shots to 256 colours with imagemagick; the package tests build the
-# Debian package and run Debian's checks on it.
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool imagemagick \
+# its shots to 256 colours with imagemagick, and needs the desktop font the
+# gallery was drawn with (DejaVu Sans, in the message box); the package tests
+# build the Debian package and run Debian's checks on it.
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool imagemagick fonts-dejavu-core \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
     qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
