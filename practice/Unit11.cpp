@@ -1,8 +1,8 @@
 #include "Unit11.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit12.h"
 
 void TForm11::design()
@@ -26,11 +26,8 @@ void TForm11::design()
 
 void TForm11::BitBtn1Click()
 {
-    if (RadioButton3->Checked()) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm12>();
-    } else {
+    if (RadioButton3->Checked())
+        Advance<TForm12>(this);
+    else
         Feedback(WrongAnswer);
-    }
 }

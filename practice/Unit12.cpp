@@ -1,8 +1,8 @@
 #include "Unit12.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit13.h"
 
 void TForm12::design()
@@ -33,11 +33,8 @@ void TForm12::design()
 
 void TForm12::BitBtn1Click()
 {
-    if (RadioButton4->Checked()) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm13>();
-    } else {
+    if (RadioButton4->Checked())
+        Advance<TForm13>(this);
+    else
         Feedback(WrongAnswer);
-    }
 }

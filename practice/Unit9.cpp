@@ -1,8 +1,8 @@
 #include "Unit9.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit10.h"
 
 void TForm9::design()
@@ -31,11 +31,8 @@ void TForm9::design()
 
 void TForm9::BitBtn1Click()
 {
-    if (RadioButton1->Checked()) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm10>();
-    } else {
+    if (RadioButton1->Checked())
+        Advance<TForm10>(this);
+    else
         Feedback(WrongAnswer);
-    }
 }

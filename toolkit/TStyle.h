@@ -1,5 +1,8 @@
 #pragma once
 // The look of every control: Fusion, handed one shared palette per look.
+#include <QByteArray>
+#include <QHash>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QString>
 
@@ -32,4 +35,8 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+
+private:
+    // The shared palettes, by their colours.
+    mutable QHash<QByteArray, QPalette> Looks;
 };
