@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the Debian package with tools/package.sh, as for a school, into the
 # folder given, for the package tests; skips (77) when the packaging tools
-# are not installed (tools/test.sh installs them).
+# are not installed (tools/test.sh installs them; tools/package.sh may run
+# sudo apt-get for any other package it lacks).
 #   package_build.sh FOLDER
 set -euo pipefail
 for tool in dpkg-buildflags dpkg-shlibdeps file cpack; do
