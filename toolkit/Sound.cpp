@@ -288,25 +288,23 @@ bool PlaySound(const QString &fileName)
     // plain file is opened: a directory, a pipe or a device of that name could
     // block the reader.
     QTemporaryFile copy(QDir(runtimeFolder()).filePath(QStringLiteral("word-groups-XXXXXX.wav")));
-    std::optional<double> seconds;
+    // How long the copy may take to play, when it is playable.
+    std::optional<std::chrono::milliseconds> limit;
     if (QFileInfo(fileName).isFile()) {
         QFile file(fileName);
         if (file.open(QIODevice::ReadOnly) && copy.open())
-            seconds = CopyPlayableWave(file, copy);
-        if (seconds && !copy.flush())
-            seconds.reset();
+            if (const std::optional<double> seconds = CopyPlayableWave(file, copy); seconds && copy.flush())
+                limit = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::duration<double>(*seconds) + EndMargin);
     }
     ca_context *context = openOutput(*lib);
     if (!context)
         return false;
     Finish finish;
     Outcome outcome = Outcome::Failed;
-    if (seconds) {
-        const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::duration<double>(*seconds) + EndMargin);
+    if (limit)
         outcome = playToEnd(*lib, context, finish, CA_PROP_MEDIA_FILENAME,
-                            QFile::encodeName(copy.fileName()).constData(), limit);
-    }
+                            QFile::encodeName(copy.fileName()).constData(), *limit);
     for (const char *event : DefaultSounds) {
         if (outcome != Outcome::Failed)
             break;
