@@ -3,10 +3,12 @@
 # rsvg-convert draws it on white, pngtopnm hands the pixels to cjpeg, which writes a baseline JPEG,
 # and wrjpgcom stores the SVG's Russian <desc> as the JPEG's comment: the program reads it
 # out to a screen reader as what the picture shows. Lines without a <desc> get no comment.
+# Installs the tools it lacks first (may run sudo apt-get).
 set -euo pipefail
 cd "$(dirname "$0")"
+source ../tools/packages.sh
 
-need() { command -v "$1" >/dev/null || { apt-get update -qq && apt-get install -y -qq "$2"; }; }
+need() { command -v "$1" >/dev/null || install_packages "$2"; }
 need rsvg-convert librsvg2-bin
 need cjpeg libjpeg-turbo-progs
 need pngtopnm netpbm
@@ -23,7 +25,7 @@ for svg in src/*.svg; do
   case $name in
     line-*-red)     opts="-quality 100 -rgb" ;;         # YCbCr cannot hold 255,0,0 exactly; an RGB JPEG can
     line-*)         opts="-quality 100 -sample 1x1" ;;  # solid colours must stay pure
-    mower|magpies)  opts="-quality 92" ;;               # crayon grain: 4:2:0 chroma keeps them small
+    magpies)        opts="-quality 92" ;;               # crayon grain: 4:2:0 chroma keeps it small
     *)              opts="-quality 92 -sample 1x1" ;;   # crisp outlines
   esac
   rsvg-convert --background-color=white "$svg" | pngtopnm -mix -background white \

@@ -1,8 +1,8 @@
 #include "Unit10.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit11.h"
 
 namespace {
@@ -57,21 +57,20 @@ void TForm10::design()
     Label18->OnClick = [this] { Label18Click(); };
     Label20->OnClick = [this] { Label20Click(); };
     Label22->OnClick = [this] { Label22Click(); };
+    for (TLabel *word : {Label4, Label6, Label8, Label10, Label12, Label14, Label16, Label18, Label20, Label22})
+        word->Choosable = true;
 }
 
 // A right word turns blue and counts once, however often it is clicked; the
-// fourth different one found ends the hunt.
+// last different one found ends the hunt.
 void TForm10::rightWordClicked(TLabel *word)
 {
     if (word->FontColor() != clBlue) {
         word->SetFontColor(clBlue);
         ++FoundCount;
     }
-    if (FoundCount == 4) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm11>();
-    }
+    if (FoundCount == WordsToFind)
+        Advance<TForm11>(this);
 }
 
 void TForm10::Label4Click()

@@ -64,6 +64,16 @@ public:
     TBitBtn *BitBtn6 = nullptr;
     TBitBtn *BitBtn7 = nullptr;
 
+    static constexpr int RowCount = 7;
+    // Each row's answer word, and what its answer label shows once the row is
+    // solved: the word spaced out so that every letter stands in its own cell.
+    // The same text tells a solved row.
+    struct RowKey {
+        QString Word;
+        QString Solved;
+    };
+    static const RowKey RowKeys[RowCount];
+
     // Rows solved so far; a row counts once, on its first right answer.
     qint32 SolvedCount = 0;
 
@@ -87,6 +97,6 @@ private:
         TEdit *Edit;
         TBitBtn *Button;
     };
-    std::array<Row, 7> Rows {};
+    std::array<Row, RowCount> Rows{};
     void judgeRow(int index);
 };

@@ -1,8 +1,8 @@
 #include "Unit21.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Sound.h"
 #include "Unit23.h"
 
@@ -49,6 +49,8 @@ void TForm21::design()
     Label16->OnClick = [this] { Label16Click(); };
     Label19->OnClick = [this] { Label19Click(); };
     Label20->OnClick = [this] { Label20Click(); };
+    for (TLabel *word : {Label3, Label4, Label7, Label8, Label11, Label12, Label15, Label16, Label19, Label20})
+        word->Choosable = true;
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
@@ -79,9 +81,7 @@ void TForm21::BitBtn1Click()
             Feedback(WrongAnswer);
             return;
         }
-    Feedback(WellDone);
-    Close();
-    TForm23 *congratulation = OpenScreen<TForm23>();
+    TForm23 *congratulation = Advance<TForm23>(this);
     // The applause holds the only thread: the screen is drawn before it starts.
     congratulation->Update();
     PlaySound("applause.wav");

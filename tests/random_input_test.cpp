@@ -56,11 +56,6 @@ QList<QMessageBox *> feedbackDialogs()
 // The right words of the homophone hunt and the crossword's rows, by name.
 const QStringList RightWords = {"Label4", "Label6", "Label16", "Label18"};
 const QStringList AnswerLabels = {"Label5", "Label6", "Label8", "Label9", "Label10", "Label11", "Label17"};
-const QStringList SolvedTexts = {
-    "  с   л   а    д   к   и   й", "  к   о   н    ч   а   т   ь", "  з   а    т    и  ш   ь   е",
-    "  п   л   о    т   н   ы   й", "  л   е   н   и   в   ы   й",  "  д   л   и   н   н   ы   й",
-    "  т   е   м    н   о   т   а",
-};
 
 // The counters are checked once the screens that hold them are built.
 template <class T> QString foundCountFault(T *form)
@@ -70,7 +65,7 @@ template <class T> QString foundCountFault(T *form)
         for (const QString &name : RightWords)
             if (auto *label = form->template findChild<TLabel *>(name); label && label->FontColor() == clBlue)
                 ++blue;
-        if (form->FoundCount != blue || form->FoundCount < 0 || form->FoundCount > 4)
+        if (form->FoundCount != blue || form->FoundCount < 0 || form->FoundCount > TForm10::WordsToFind)
             return QStringLiteral("FoundCount %1 with %2 blue right words").arg(form->FoundCount).arg(blue);
     }
     return {};
@@ -80,11 +75,11 @@ template <class T> QString solvedCountFault(T *form)
 {
     if constexpr (requires { form->SolvedCount; }) {
         int solved = 0;
-        for (int r = 0; r < 7; ++r)
+        for (int r = 0; r < TForm19::RowCount; ++r)
             if (auto *label = form->template findChild<TLabel *>(AnswerLabels[r]);
-                label && label->Caption() == SolvedTexts[r])
+                label && label->Caption() == TForm19::RowKeys[r].Solved)
                 ++solved;
-        if (form->SolvedCount != solved || form->SolvedCount < 0 || form->SolvedCount > 7)
+        if (form->SolvedCount != solved || form->SolvedCount < 0 || form->SolvedCount > TForm19::RowCount)
             return QStringLiteral("SolvedCount %1 with %2 solved rows").arg(form->SolvedCount).arg(solved);
     }
     return {};

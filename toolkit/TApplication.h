@@ -4,6 +4,8 @@
 // an event is handled, and keeps the window bands arranged.
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -52,6 +54,9 @@ public:
 
     TForm *MainForm = nullptr;
     const QString Title;
+    // The glyph icon of each button kind, made for its first button and shared
+    // by all of them (Qt caches an icon's drawings under the icon's own key).
+    QHash<int, QIcon> ButtonGlyphs;
 
     bool notify(QObject *receiver, QEvent *e) override;
 

@@ -2,12 +2,13 @@
 # Builds the benchmark in Release and runs it on a virtual display of its own,
 # with a private session bus; prints the table. Arguments go to bench
 # (--runs N start-up runs of each program, --passes N passes through the chain).
+# Installs what it needs first (may run sudo apt-get).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --target bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target bench >/dev/null
 
 bin=$PWD/build-bench/bench
 source tools/display.sh

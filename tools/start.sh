@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and starts it. May run sudo apt-get to install what building needs.
+# Builds the program and starts it. Installs what building needs first
+# (may run sudo apt-get).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,8 +29,8 @@ fi
 
 source tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF >/dev/null
-cmake --build build
+cmake --preset normal -DBUILD_TESTING=OFF >/dev/null
+cmake --build --preset normal
 # The applause is looked up in the current folder.
 program=$PWD/build/word-groups
 cd sounds
