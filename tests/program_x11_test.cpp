@@ -460,7 +460,7 @@ private slots:
             windows.removeIf([&](xcb_window_t w) { return before.contains(w); });
             return windows;
         };
-        QTRY_COMPARE(left(), QList<xcb_window_t>());
+        QTRY_VERIFY2(left().isEmpty(), "windows of the program are left on the X server");
     }
 
     // Pressed at varied moments after start-up, "Практика" opens the first
