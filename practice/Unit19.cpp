@@ -5,16 +5,10 @@
 #include "Screens.h"
 #include "Unit20.h"
 
-namespace {
-
 // Each row's answer word, and what its answer label shows once the row is
 // solved: the word spaced out so that every letter stands in its own cell
 // (a space is 6 pixels wide at 24 pixels). The same text tells a solved row.
-struct RowKey {
-    QString Word;
-    QString Solved;
-};
-const RowKey RowKeys[7] = {
+const std::array<TForm19::RowKey, 7> TForm19::RowKeys = {{
     {QStringLiteral("сладкий"), QStringLiteral("  с   л   а    д   к   и   й")},
     {QStringLiteral("кончать"), QStringLiteral("  к   о   н    ч   а   т   ь")},
     {QStringLiteral("затишье"), QStringLiteral("  з   а    т    и  ш   ь   е")},
@@ -22,9 +16,7 @@ const RowKey RowKeys[7] = {
     {QStringLiteral("ленивый"), QStringLiteral("  л   е   н   и   в   ы   й")},
     {QStringLiteral("длинный"), QStringLiteral("  д   л   и   н   н   ы   й")},
     {QStringLiteral("темнота"), QStringLiteral("  т   е   м    н   о   т   а")},
-};
-
-} // namespace
+}};
 
 void TForm19::design()
 {

@@ -75,6 +75,13 @@ public:
     void BitBtn6Click();
     void BitBtn7Click();
 
+    // The right word of each row, and how the row shows it once solved.
+    struct RowKey {
+        QString Word;
+        QString Solved;
+    };
+    static const std::array<RowKey, 7> RowKeys;
+
     // Enter in a row's edit presses that row's own "Ввод" button.
     TBitBtn *DefaultButtonFor(QWidget *focused) const override;
 
