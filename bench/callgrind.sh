@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --target bench-startup >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target bench-startup >/dev/null
 
 out=$PWD/build-bench/callgrind.out
 program=$PWD/build-bench/bench/bench-startup

@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target screenshots
+cmake --preset normal -DBUILD_TESTING=OFF >/dev/null
+cmake --build --preset normal --target screenshots
 
 scale=${SCALE:-1}
 config=$(mktemp --suffix=.json)

@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF >/dev/null
-cmake --build build
+cmake --preset normal -DBUILD_TESTING=OFF >/dev/null
+cmake --build --preset normal
 # The applause is looked up in the current folder.
 program=$PWD/build/word-groups
 cd sounds

@@ -9,15 +9,14 @@ install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
     qt6-base-private-dev "${SANITIZER_PACKAGES[@]}"
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
-cmake --build build
+cmake --preset normal >/dev/null
+cmake --build --preset normal
 # The same suite built with AddressSanitizer and UBSan by clang, with the
 # fuzzers of the file decoders, each run for a few seconds.
-CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DBUILD_TESTING=ON \
-    -DWORD_GROUPS_SANITIZE=ON -DWORD_GROUPS_FUZZ=ON >/dev/null
-cmake --build build-san
+cmake --preset san >/dev/null
+cmake --build --preset san
 
 source tools/display.sh
 start_virtual_display
-ctest --test-dir build --output-on-failure -j "$(nproc)"
-ctest --test-dir build-san --output-on-failure -j "$(nproc)"
+ctest --preset normal -j "$(nproc)"
+ctest --preset san -j "$(nproc)"
