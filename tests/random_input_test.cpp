@@ -579,7 +579,7 @@ private:
         } else if (roll < 820) {
             randomKey();
         } else if (roll < 900) {
-            rightAnswer(roll < 860);
+            rightAnswer(roll < 880);
         } else if (roll < 930) {
             note("Практика");
             Current->aim(menu);
@@ -681,6 +681,10 @@ private:
 
     void changeWorkArea()
     {
+        // A window manager keeps the work area itself (and places windows
+        // by it): the run plays the task bar only where there is none.
+        if (TForm *menu = Application->MainForm; menu->frameGeometry() != menu->geometry())
+            return;
         QScreen *screen = QGuiApplication::primaryScreen();
         const QRect whole = screen->geometry();
         QRect area = whole;
@@ -885,46 +889,55 @@ private:
             if (!counter.isEmpty())
                 return fault(describe(form) + ": " + counter);
         }
-        if (!boxes.isEmpty())
-            checkDialogUp(boxes.first(), justShown);
-        else
-            checkActive();
-        if (Faults.isEmpty() && !menu->isMinimized())
-            checkBands(menu);
+        // On a real X server, activation and placement come back from the
+        // server a moment later: wait for them there.
+        QString why;
+        auto holds = [&] {
+            why = !boxes.isEmpty() ? dialogFault(boxes.first(), justShown) : activeFault();
+            if (why.isEmpty() && !menu->isMinimized())
+                why = bandsFault(menu);
+            return why.isEmpty();
+        };
+        if (!holds() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            (void)QTest::qWaitFor(holds, 3000);
+        if (!why.isEmpty())
+            fault(why);
     }
 
     // While the dialog is up it alone takes input, the focus inside it; it
     // comes up with the focus on "OK".
-    void checkDialogUp(QMessageBox *box, bool justShown)
+    QString dialogFault(QMessageBox *box, bool justShown) const
     {
         for (TForm *form : Application->CreatedForms())
             if (form->isVisible() && form->windowHandle()
                 && !QGuiApplicationPrivate::instance()->isWindowBlocked(form->windowHandle()))
-                return fault(describe(form) + " takes input while the dialog is up");
+                return (describe(form) + " takes input while the dialog is up");
         if (QApplication::activeWindow() != box)
-            return fault("the dialog is up but not the active window");
+            return ("the dialog is up but not the active window");
         QWidget *focus = QApplication::focusWidget();
         if (justShown ? focus != box->buttons().constFirst() : !focus || focus->window() != box)
-            return fault(QStringLiteral("the dialog is up with the focus on %1").arg(focus ? describe(focus) : "nothing"));
+            return (QStringLiteral("the dialog is up with the focus on %1").arg(focus ? describe(focus) : "nothing"));
+        return {};
     }
 
     // The active window is a screen on view, and the focus lies inside it.
-    void checkActive()
+    QString activeFault() const
     {
         QWidget *active = QApplication::activeWindow();
         if (!active)
-            return;
+            return {};
         if (qobject_cast<QMenu *>(active) && active->isVisible())
-            return; // an edit's own context menu
+            return {}; // an edit's own context menu
         auto *form = qobject_cast<TForm *>(active);
         if (!form || !form->isVisible() || !Application->CreatedForms().contains(form))
-            return fault("the active window is " + describe(active) + ", not a screen on view");
+            return ("the active window is " + describe(active) + ", not a screen on view");
         if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() != active)
-            return fault(QStringLiteral("the focus is on %1 of %2, outside the active window %3")
+            return (QStringLiteral("the focus is on %1 of %2, outside the active window %3")
                              .arg(focus->objectName(), describe(focus->window()), describe(active)));
+        return {};
     }
 
-    void checkBands(TForm *menu)
+    QString bandsFault(TForm *menu) const
     {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QList<TForm *> stack;
@@ -938,25 +951,31 @@ private:
                 // Offscreen, the platform maximises to the whole screen: the
                 // work area changed here is known to Qt's screen alone.
                 if (!at.contains(area))
-                    return fault(QStringLiteral("%1 does not fill the work area: %2,%3 %4x%5, state %6")
+                    return (QStringLiteral("%1 does not fill the work area: %2,%3 %4x%5, state %6")
                                  .arg(describe(form)).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
                                  .arg(int(form->windowState())));
             } else if (at != form->BoundsRect()) {
-                return fault(describe(form) + " has moved from its design bounds");
+                return (describe(form) + " has moved from its design bounds");
             }
         }
         std::stable_sort(stack.begin(), stack.end(), [](TForm *a, TForm *b) { return a->frameGeometry().top() < b->frameGeometry().top(); });
         if (stack.isEmpty() || stack.first() != menu)
-            return fault("the menu is not at the top of the band stack");
+            return ("the menu is not at the top of the band stack");
         int top = area.top();
+        const bool managed = menu->frameGeometry() != menu->geometry();
         for (TForm *form : stack) {
             const QRect at = form->frameGeometry();
+            // A window manager pulls a band that would reach below the
+            // screen back onto it: such a band is its to place.
+            if (managed && top + form->BoundsRect().height() > area.bottom() + 1)
+                break;
             if (at.left() != area.left() || at.width() != area.width() || at.top() != top || at != form->BoundsRect())
-                return fault(QStringLiteral("%1 stands at %2,%3 %4x%5 off its band (top %6 expected)")
+                return (QStringLiteral("%1 stands at %2,%3 %4x%5 off its band (top %6 expected)")
                                  .arg(describe(form))
                                  .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(top));
             top += at.height();
         }
+        return {};
     }
 };
 
