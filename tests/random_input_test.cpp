@@ -709,6 +709,8 @@ private:
         if (!box || !box->isVisible() || box == Driven)
             return;
         ++DialogsShown;
+        if (Current && Current->judgings.isEmpty())
+            judgedByKey();
         if (Current && !Current->judgings.isEmpty())
             Current->judgings.last().texts.append(box->text());
         else if (Current)
@@ -724,6 +726,21 @@ private:
             step();
         }
         Driven = outer;
+    }
+
+    // A word of the hunt pressed by a key rather than clicked shows up by
+    // its dialog: it is judged by the state the hunt is in as the dialog
+    // comes (a hint changes nothing; the fourth word found is the success).
+    void judgedByKey()
+    {
+        auto *hunt = qobject_cast<TForm10 *>(Current->target.data());
+        if (!hunt)
+            return;
+        const bool hint = ActiveMessageDlg()->text() != WellDone;
+        const Expected expected = hint ? Expected{Outcome::Hint}
+                                  : hunt->FoundCount == 4 ? Expected{Outcome::Right, WellDone}
+                                                          : Expected{Outcome::WordFound};
+        Current->judgings.append({seen(hunt), expected, snapshot(hunt), {}, nullptr, {}});
     }
 
     // ---- the outcome of one event

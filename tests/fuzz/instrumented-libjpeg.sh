@@ -36,7 +36,7 @@ flags="-g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=
 cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_C_COMPILER=clang \
     -DCMAKE_C_FLAGS="$flags" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
     -DWITH_SIMD=ON -DREQUIRE_SIMD=ON -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
-cmake --build "$work/build" --target jpeg-static >/dev/null
+cmake --build "$work/build" --target jpeg-static -j 4 >/dev/null
 mkdir -p "$dest/include" "$dest/lib"
 cp "$src"/jpeglib.h "$src"/jmorecfg.h "$src"/jerror.h "$work/build/jconfig.h" "$dest/include/"
 cp "$work/build/libjpeg.a" "$dest/lib/"
