@@ -63,8 +63,6 @@ int envNumber(const char *name, int fallback)
 }
 
 const int DefaultEvents = 2000;
-// A run of the default length must take the chain by right answers at least this far.
-const QString ShortRunDepth = QStringLiteral("TForm13");
 
 QString className(const QObject *o)
 {
@@ -573,6 +571,8 @@ private:
         } else if (roll < 500 && !shown.isEmpty()) {
             QWidget *w = any(shown);
             const QPoint at(pick(w->width()), pick(w->height()));
+            if (endsProgram(w, w->childAt(at)) && !chance(20))
+                return;
             note(QStringLiteral("click %1 at %2,%3").arg(describe(w)).arg(at.x()).arg(at.y()));
             Current->aim(w);
             QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
@@ -614,6 +614,14 @@ private:
         }
     }
 
+    // The menu's "Выход" ends the program: pressed rarely, like the menu's
+    // close box, so that runs get deep into the chain.
+    static bool endsProgram(const QWidget *window, const QWidget *control)
+    {
+        return window && window == Application->MainForm && control
+               && control->objectName() == QLatin1String("BitBtn2");
+    }
+
     void clickControl(QWidget *window)
     {
         QList<QWidget *> controls;
@@ -626,6 +634,8 @@ private:
         const QPoint at = c->mapTo(window, QPoint(pick(qMax(1, c->width())), pick(qMax(1, c->height()))));
         if (!window->rect().contains(at))
             return; // scrolled out of a narrow window
+        if (endsProgram(window, c) && !chance(20))
+            return;
         note(QStringLiteral("click %1 %2").arg(describe(window), c->objectName()));
         Current->aim(window);
         QTest::mouseClick(window->windowHandle(), chance(90) ? Qt::LeftButton : Qt::RightButton, {}, at);
@@ -661,6 +671,9 @@ private:
         // Alt+F4 closes the window in front: as rare as other closes.
         if (k.code == Qt::Key_F4 && !chance(10))
             return;
+        const bool presses = k.code == Qt::Key_Return || k.code == Qt::Key_Enter || k.code == Qt::Key_Space;
+        if (presses && endsProgram(Current->target, QApplication::focusWidget()) && !chance(20))
+            return;
         note(QStringLiteral("key %1 to %2").arg(k.name, window->title()));
         key(window, k.code, k.mods, QString::fromLatin1(k.text));
     }
@@ -668,7 +681,15 @@ private:
     // The right answer of the chain screen in front; with judge, its judging click too.
     void rightAnswer(bool judge)
     {
+        // Mostly the screen furthest along a chain followed so far, else the one opened last.
         TForm *screen = chain::current();
+        int furthest = -1;
+        for (TForm *form : Application->CreatedForms())
+            if (const QVariant depth = form->property("randomRunDepth");
+                form->isVisible() && depth.isValid() && depth.toInt() > furthest && chance(70)) {
+                furthest = depth.toInt();
+                screen = form;
+            }
         if (!screen || screen->isMinimized() || ActiveMessageDlg())
             return;
         note(QStringLiteral("right answer on %1%2").arg(chain::className(screen), judge ? " and judge" : ""));
@@ -681,9 +702,10 @@ private:
 
     void changeWorkArea()
     {
-        // A window manager keeps the work area itself (and places windows
-        // by it): the run plays the task bar only where there is none.
-        if (TForm *menu = Application->MainForm; menu->frameGeometry() != menu->geometry())
+        // On a real X server the work area is the server's (and a window
+        // manager's, which places windows by it): the run plays the task bar
+        // offscreen only, where Qt's screen is all there is.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             return;
         QScreen *screen = QGuiApplication::primaryScreen();
         const QRect whole = screen->geometry();
@@ -979,11 +1001,11 @@ private:
         if (stack.isEmpty() || stack.first() != menu)
             return ("the menu is not at the top of the band stack");
         int top = area.top();
-        const bool managed = menu->frameGeometry() != menu->geometry();
+        const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen");
         for (TForm *form : stack) {
             const QRect at = form->frameGeometry();
             // A window manager pulls a band that would reach below the
-            // screen back onto it: such a band is its to place.
+            // screen back onto it: on X such a band is left to it.
             if (managed && top + form->BoundsRect().height() > area.bottom() + 1)
                 break;
             if (at.left() != area.left() || at.width() != area.width() || at.top() != top || at != form->BoundsRect())
@@ -1031,10 +1053,10 @@ private slots:
             std::fprintf(stderr, "%s\n", qPrintable(line));
         QVERIFY2(run.Faults.isEmpty(), "an invariant failed: see the events above");
         QCOMPARE(run.Done, events);
-        // A fault that blocks the chain shows here: the short run gets this far by right answers.
+        // A fault that blocks the chain anywhere shows here: a run of the
+        // short run's length takes it to its end by right answers.
         if (events >= DefaultEvents)
-            QVERIFY2(run.Deepest >= chain::Order.indexOf(ShortRunDepth),
-                     qPrintable(QStringLiteral("the chain was followed only to %1, not to %2").arg(deepest, ShortRunDepth)));
+            QVERIFY2(run.ChainsCompleted > 0, qPrintable("no chain completed; the furthest screen reached: " + deepest));
     }
 };
 
