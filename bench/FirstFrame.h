@@ -1,15 +1,20 @@
 #pragma once
-// Tells when a window's first frame is on the X server: its first paint has
-// been handled (painted and flushed), then one round trip to the server.
+// Tells when a window's first frame since it was shown is on the X server:
+// the window has been painted and the paint flushed, then one round trip to
+// the server. The moment is taken where the flush happens, inside the
+// event that painted, so that work the program does after a synchronous
+// paint (the applause after the completion screen) is not counted.
 #include <QApplication>
 #include <QHash>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -48,7 +53,7 @@ class FirstFrames : public QObject {
 public:
     FirstFrames() { qApp->installEventFilter(this); }
 
-    // Called once per window when its first frame is on the server.
+    // Called once per showing of a window, when its first frame is on the server.
     std::function<void(QWidget *, long long)> OnFrame;
 
     bool framed(QWidget *w) const { return FramedAt.contains(w); }
@@ -64,33 +69,67 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() != QEvent::Paint || !o->isWidgetType())
+        switch (e->type()) {
+        case QEvent::Paint:
+            if (o->isWidgetType())
+                Painted.insert(static_cast<QWidget *>(o)->window());
             return false;
-        QWidget *window = static_cast<QWidget *>(o)->window();
-        if (Painted.contains(window))
+        case QEvent::Hide: // the next showing has a first frame of its own
+            if (o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()) {
+                Painted.remove(static_cast<QWidget *>(o));
+                FramedAt.remove(static_cast<QWidget *>(o));
+            }
             return false;
-        Painted.insert(window);
-        connect(window, &QObject::destroyed, this, [this, window] {
-            Painted.remove(window);
-            FramedAt.remove(window);
-        });
-        // Runs once the paint in progress has been flushed.
-        QMetaObject::invokeMethod(
-            this,
-            [this, window] {
-                if (!Painted.contains(window))
-                    return;
-                roundTrip();
-                const long long at = nowNs();
-                FramedAt.insert(window, at);
-                if (OnFrame)
-                    OnFrame(window, at);
-            },
-            Qt::QueuedConnection);
-        return false;
+        case QEvent::Expose:
+        case QEvent::UpdateRequest:
+            break;
+        default:
+            return false;
+        }
+        // The events that paint a window flush it before they return: deliver
+        // this one here, then see whether it painted.
+        QWidget *window = windowOf(o);
+        if (!window || FramedAt.contains(window) || Delivering.contains(o))
+            return false;
+        Painted.remove(window);
+        Delivering.insert(o);
+        QCoreApplication::instance()->notify(o, e);
+        Delivering.remove(o);
+        if (Painted.contains(window) && !FramedAt.contains(window)) { // a nested event may have seen it first
+            roundTrip();
+            const long long at = nowNs();
+            if (!Known.contains(window)) {
+                Known.insert(window);
+                connect(window, &QObject::destroyed, this, [this, window] {
+                    Known.remove(window);
+                    Painted.remove(window);
+                    FramedAt.remove(window);
+                });
+            }
+            FramedAt.insert(window, at);
+            if (OnFrame)
+                OnFrame(window, at);
+        }
+        return true;
     }
 
 private:
-    QSet<QWidget *> Painted;
+    // The top-level widget an event of o paints: o itself, or the one whose window o is.
+    static QWidget *windowOf(QObject *o)
+    {
+        if (o->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(o);
+            return w->isWindow() ? w : nullptr;
+        }
+        if (!o->isWindowType())
+            return nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == o)
+                return w;
+        return nullptr;
+    }
+
+    QSet<QWidget *> Painted, Known;
+    QSet<QObject *> Delivering;
     QHash<QWidget *, long long> FramedAt;
 };

@@ -1,11 +1,13 @@
 // The benchmark: runs the program and its floors (bench-startup, bench-chain
-// and bench-floor, beside this one) and prints one table, ending with machine-readable lines.
-//   bench [--runs N] [--passes N]
+// and bench-floor, beside this one; the start-up instructions under valgrind)
+// and prints one table, ending with machine-readable lines.
+//   bench [--runs N] [--passes N] [--no-callgrind]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -41,11 +43,12 @@ struct Run {
     }
 };
 
-// Starts a program beside this one and collects its output, split into key and rest.
-Run run(const std::vector<std::string> &args)
+// Starts a program (beside this one, or found in PATH when search is set) and
+// collects its output, split into key and rest.
+Run run(const std::vector<std::string> &args, bool search = false)
 {
     std::vector<char *> argv;
-    std::string path = here + "/" + args[0];
+    std::string path = search ? args[0] : here + "/" + args[0];
     argv.push_back(path.data());
     std::vector<std::string> copy(args.begin() + 1, args.end());
     for (auto &a : copy)
@@ -61,7 +64,9 @@ Run run(const std::vector<std::string> &args)
     Run r;
     pid_t pid;
     r.started = nowNs();
-    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+    const int failed = search ? posix_spawnp(&pid, path.c_str(), &actions, nullptr, argv.data(), environ)
+                              : posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    if (failed) {
         std::fprintf(stderr, "cannot start %s\n", path.c_str());
         std::exit(1);
     }
@@ -84,6 +89,27 @@ Run run(const std::vector<std::string> &args)
         r.lines.emplace_back(line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1));
     }
     return r;
+}
+
+// The instructions a program beside this one runs under callgrind (after one
+// run to warm the font cache), or NAN without valgrind.
+double instructions(const std::vector<std::string> &args)
+{
+    if (std::system("valgrind --version >/dev/null 2>&1") != 0)
+        return NAN;
+    run(args);
+    const std::string out = "callgrind." + args[0] + ".out";
+    std::vector<std::string> under = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--log-file=/dev/null",
+                                      here + "/" + args[0]};
+    under.insert(under.end(), args.begin() + 1, args.end());
+    run(under, true);
+    double count = NAN;
+    std::ifstream profile(out);
+    for (std::string line; std::getline(profile, line);)
+        if (line.rfind("summary:", 0) == 0)
+            count = std::atof(line.c_str() + 8);
+    std::remove(out.c_str());
+    return count;
 }
 
 double median(std::vector<double> v)
@@ -115,34 +141,45 @@ struct Startup {
 int main(int argc, char *argv[])
 {
     int runs = 21, passes = 50;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--runs"))
-            runs = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--passes"))
-            passes = std::atoi(argv[i + 1]);
+    bool callgrind = true;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--passes") && i + 1 < argc)
+            passes = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--no-callgrind"))
+            callgrind = false;
     }
     here = argv[0];
     here = here.find('/') == std::string::npos ? "." : here.substr(0, here.rfind('/'));
 
-    // Start-up, interleaved with the floor; the first runs warm the caches.
-    const char *const programs[3] = {"bench-startup", "bench-floor", "bench-floortext"};
-    for (int i = 0; i < 3; ++i)
-        for (const char *program : programs)
-            run({program});
-    Startup measured[3];
-    for (int i = 0; i < runs; ++i)
-        for (int k = 0; k < 3; ++k) { // each in turn goes first
-            const int p = (i + k) % 3;
-            measured[p].add(run({programs[p]}));
-        }
-    const Startup &ours = measured[0], &floor = measured[1], &floorText = measured[2];
+    // The family our texts resolve to, for the text floor.
+    const std::string family = run({"bench-floor", "--font"}).value("font");
 
-    // The chain: moves, bare windows between them, memory.
+    // Start-up, interleaved with the floors; the first runs warm the caches.
+    const std::vector<std::vector<std::string>> programs = {
+        {"bench-startup"}, {"bench-floor"}, {"bench-floor", "--text", family}, {"bench-floor", "--memory"}};
+    const int kinds = int(programs.size());
+    for (int i = 0; i < 3; ++i)
+        for (const auto &program : programs)
+            run(program);
+    std::vector<Startup> measured(kinds);
+    for (int i = 0; i < runs; ++i)
+        for (int k = 0; k < kinds; ++k) { // each in turn goes first
+            const int p = (i + k) % kinds;
+            measured[p].add(run(programs[p]));
+        }
+    const Startup &ours = measured[0], &bare = measured[1], &text = measured[2], &memoryFloor = measured[3];
+    const double oursInstructions = callgrind ? instructions(programs[0]) : NAN;
+    const double textInstructions = callgrind ? instructions(programs[2]) : NAN;
+
+    // The chain: moves, the floors between them, memory.
     const Run chain = run({"bench-chain", "--chain", std::to_string(passes)});
     std::vector<std::string> order;
     std::map<std::string, std::vector<double>> moves;
-    std::vector<double> floorOpen, dialogFloor;
+    std::vector<double> bareOpen, dialogOpen;
     std::string stops;
+    const std::string last = "pass" + std::to_string(passes);
     double rssStartup = NAN, rssPass1 = NAN, rssLast = NAN, hwmLast = NAN;
     for (const auto &[key, rest] : chain.lines) {
         if (key == "move") {
@@ -151,18 +188,18 @@ int main(int argc, char *argv[])
                 order.push_back(name);
             moves[name].push_back(std::atoll(rest.substr(rest.rfind(' ') + 1).c_str()) / 1e6);
         } else if (key == "floor-ns") {
-            floorOpen.push_back(std::atoll(rest.c_str()) / 1e6);
+            bareOpen.push_back(std::atoll(rest.c_str()) / 1e6);
         } else if (key == "dialog-floor-ns") {
-            dialogFloor.push_back(std::atoll(rest.c_str()) / 1e6);
+            dialogOpen.push_back(std::atoll(rest.c_str()) / 1e6);
         } else if (key == "chain-stops") {
             stops = rest;
         } else if (key == "startup-rss-kib") {
             rssStartup = std::atof(rest.c_str());
         } else if (key == "pass1-rss-kib") {
             rssPass1 = std::atof(rest.c_str());
-        } else if (key == "pass" + std::to_string(passes) + "-rss-kib") {
+        } else if (key == last + "-rss-kib") {
             rssLast = std::atof(rest.c_str());
-        } else if (key == "pass" + std::to_string(passes) + "-hwm-kib") {
+        } else if (key == last + "-hwm-kib") {
             hwmLast = std::atof(rest.c_str());
         }
     }
@@ -173,50 +210,66 @@ int main(int argc, char *argv[])
         if (key == "pictures-ns")
             decode.push_back(std::atoll(rest.c_str()) / 1e6);
 
-    const double startupRatio = median(ours.ms) / median(floor.ms);
-    const double rssRatio = median(ours.hwmKiB) / median(floor.hwmKiB);
-    const double floorOpenMedian = median(floorOpen);
-    double worstOpenRatio = 0;
+    const double startupRatio = median(ours.ms) / median(text.ms);
+    const double instructionsRatio = oursInstructions / textInstructions;
+    const double dialogFloorMedian = median(dialogOpen);
+    std::vector<double> moveMedians;
+    for (const std::string &name : order)
+        moveMedians.push_back(median(moves[name]));
+    const double moveRatioMedian = median(moveMedians) / dialogFloorMedian;
+    const double moveRatioWorst = worst(moveMedians) / dialogFloorMedian;
+    const double peakRatio = hwmLast / median(memoryFloor.hwmKiB);
+    const double growth = rssLast - rssPass1, growthFromStartup = rssLast - rssStartup;
 
     std::printf("Start-up to the menu's first frame, %d runs each, interleaved\n", runs);
-    std::printf("  %-34s %10s %10s %8s %s\n", "", "ours", "floor", "ratio", "goal");
-    std::printf("  %-34s %10.1f %10.1f %8.2f %s\n", "median time (ms)", median(ours.ms), median(floor.ms),
-                startupRatio, "<= 1.5");
-    std::printf("  %-34s %10.1f %10.1f\n", "worst time (ms)", worst(ours.ms), worst(floor.ms));
-    std::printf("  %-34s %10s %10.1f %8.2f   (the floor with one letter of text)\n", "median time (ms), text floor", "",
-                median(floorText.ms), median(ours.ms) / median(floorText.ms));
-    std::printf("  %-34s %10.0f %10.0f %8.2f %s\n", "peak resident set (KiB)", median(ours.hwmKiB),
-                median(floor.hwmKiB), rssRatio, "<= 1.3");
-    std::printf("\nOpening a screen: the click that judges a right answer to the next screen's first frame\n");
-    std::printf("(%d passes; floor: a bare new window to its first frame, between the moves)\n", passes);
-    std::printf("  %-24s %8s %10s %10s %8s %s\n", "move", "samples", "median ms", "worst ms", "ratio", "goal");
+    std::printf("  %-40s %10s %10s %8s %s\n", "", "ours", "floor", "ratio", "goal");
+    std::printf("  %-40s %10.1f %10.1f %8.2f %s\n", "median time (ms), text floor", median(ours.ms), median(text.ms),
+                startupRatio, "<= 1.15");
+    std::printf("  %-40s %10.1f %10.1f %8.2f\n", "median time (ms), bare window", median(ours.ms), median(bare.ms),
+                median(ours.ms) / median(bare.ms));
+    std::printf("  %-40s %10.1f %10.1f\n", "worst time (ms), text floor", worst(ours.ms), worst(text.ms));
+    std::printf("  %-40s %10.1f %10.1f %8.2f %s\n", "instructions (M, callgrind), text floor", oursInstructions / 1e6,
+                textInstructions / 1e6, instructionsRatio, "<= 1.15");
+    std::printf("  (text floor: a bare window with one letter in %s)\n", family.c_str());
+    std::printf("\nA move: the click that judges a right answer, its dialog painted and dismissed, to the\n"
+                "next screen's first frame (%d passes; dialog floor: over a bare window, a bare message box\n"
+                "painted and dismissed, then a new bare window to its first frame, between the moves)\n",
+                passes);
+    std::printf("  %-24s %8s %10s %10s %8s\n", "move", "samples", "median ms", "worst ms", "ratio");
     for (const std::string &name : order) {
         const std::vector<double> &v = moves[name];
-        const double ratio = median(v) / floorOpenMedian;
-        worstOpenRatio = std::max(worstOpenRatio, ratio);
         std::string shown = name;
         shown.replace(shown.find(' '), 1, " -> ");
-        std::printf("  %-24s %8zu %10.2f %10.2f %8.2f %s\n", shown.c_str(), v.size(), median(v), worst(v), ratio,
-                    "<= 1.5");
+        std::printf("  %-24s %8zu %10.2f %10.2f %8.2f\n", shown.c_str(), v.size(), median(v), worst(v),
+                    median(v) / dialogFloorMedian);
     }
-    std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: bare window", floorOpen.size(), floorOpenMedian,
-                worst(floorOpen));
-    std::printf("  %-24s %8zu %10.2f %10.2f   (a bare message box dismissed, then a bare window)\n",
-                "dialog, bare window", dialogFloor.size(), median(dialogFloor), worst(dialogFloor));
+    std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: dialog", dialogOpen.size(), dialogFloorMedian,
+                worst(dialogOpen));
+    std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: bare window", bareOpen.size(), median(bareOpen),
+                worst(bareOpen));
+    std::printf("  %-40s %10.2f %8.2f %s\n", "median move (ms), against the dialog floor", median(moveMedians),
+                moveRatioMedian, "<= 1.2");
+    std::printf("  %-40s %10.2f %8.2f %s\n", "worst move (ms), against the dialog floor", worst(moveMedians),
+                moveRatioWorst, "<= 1.5");
     if (!stops.empty())
         std::printf("  the chain stops early: %s\n", stops.c_str());
     std::printf("\nMemory of one process through the chain (resident set, KiB)\n");
-    std::printf("  %-34s %10.0f\n", "after start-up", rssStartup);
-    std::printf("  %-34s %10.0f\n", "after pass 1", rssPass1);
-    std::printf("  %-34s %10.0f\n", ("after pass " + std::to_string(passes)).c_str(), rssLast);
-    std::printf("  %-34s %10.0f   goal < 2048\n", ("growth, pass 1 to pass " + std::to_string(passes)).c_str(),
-                rssLast - rssPass1);
-    std::printf("  %-34s %10.0f\n", "peak resident set", hwmLast);
+    std::printf("  %-40s %10.0f\n", "after start-up", rssStartup);
+    std::printf("  %-40s %10.0f\n", "after pass 1", rssPass1);
+    std::printf("  %-40s %10.0f\n", ("after pass " + std::to_string(passes)).c_str(), rssLast);
+    std::printf("  %-40s %10.0f   goal < 512\n", ("growth, pass 1 to pass " + std::to_string(passes)).c_str(), growth);
+    std::printf("  %-40s %10.0f\n", ("growth, start-up to pass " + std::to_string(passes)).c_str(), growthFromStartup);
+    std::printf("  %-40s %10.0f %10.0f %8.2f %s\n", "peak over the chain; memory floor", hwmLast,
+                median(memoryFloor.hwmKiB), peakRatio, "<= 1.3");
+    std::printf("  (memory floor: a bare 1024 x 390 window, then a maximised window)\n");
     std::printf("\nPictures: decoding all %s embedded pictures once with libjpeg\n", pictures.value("pictures").c_str());
-    std::printf("  %-34s %10.2f\n", "median time (ms)", median(decode));
-    std::printf("\nstartup-ratio %.2f\n", startupRatio);
-    std::printf("open-screen-ratio-worst %.2f\n", worstOpenRatio);
-    std::printf("memory-growth-50-passes-KiB %.0f\n", rssLast - rssPass1);
-    std::printf("startup-rss-ratio %.2f\n", rssRatio);
+    std::printf("  %-40s %10.2f\n", "median time (ms)", median(decode));
+    std::printf("\nstartup-ratio-text-floor %.2f\n", startupRatio);
+    std::printf("startup-instructions-ratio-text-floor %.2f\n", instructionsRatio);
+    std::printf("move-ratio-dialog-floor-median %.2f\n", moveRatioMedian);
+    std::printf("move-ratio-dialog-floor-worst %.2f\n", moveRatioWorst);
+    std::printf("chain-peak-rss-ratio %.2f\n", peakRatio);
+    std::printf("memory-growth-50-passes-KiB %.0f\n", growth);
+    std::printf("memory-growth-from-startup-KiB %.0f\n", growthFromStartup);
     return 0;
 }

@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
-# Prints the instruction count of start-up (process start to the menu's first
-# frame) under valgrind's callgrind: a figure that timing noise cannot move.
-# Builds the benchmark in Release first; the profile stays in build-bench/callgrind.out.
+# Prints the instruction counts of start-up (process start to the menu's first
+# frame) and of the text floor under valgrind's callgrind, and their ratio: a
+# figure that timing noise cannot move. Builds the benchmark in Release first
+# (it may run sudo apt-get for what is missing); the profiles stay in
+# build-bench/callgrind.out (ours) and build-bench/callgrind-floor.out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench-startup >/dev/null
+cmake --build --preset bench --target bench-startup bench-floor >/dev/null
 
-out=$PWD/build-bench/callgrind.out
-program=$PWD/build-bench/bench/bench-startup
+out=$PWD/build-bench
+bin=$PWD/build-bench/bench
 source tools/display.sh
 start_virtual_display
 export QT_QPA_PLATFORM=xcb
 cd "$XDG_RUNTIME_DIR"
-# One run first warms the font cache, as on any machine but the very first start.
-dbus-run-session -- "$program" >/dev/null 2>&1
-dbus-run-session -- valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >/dev/null 2>&1
-echo "startup-instructions $(awk '/^summary:/ {print $2}' "$out")"
+family=$(dbus-run-session -- "$bin/bench-floor" --font 2>/dev/null | sed -n 's/^font //p')
+count() { # profile, program and arguments
+    local profile=$1
+    shift
+    # One run first warms the font cache, as on any machine but the very first start.
+    dbus-run-session -- "$@" >/dev/null 2>&1
+    dbus-run-session -- valgrind --tool=callgrind --callgrind-out-file="$profile" "$@" >/dev/null 2>&1
+    awk '/^summary:/ {print $2}' "$profile"
+}
+ours=$(count "$out/callgrind.out" "$bin/bench-startup")
+floor=$(count "$out/callgrind-floor.out" "$bin/bench-floor" --text "$family")
+echo "startup-instructions $ours"
+echo "text-floor-instructions $floor ($family)"
+awk -v a="$ours" -v b="$floor" 'BEGIN { printf "startup-instructions-ratio-text-floor %.2f\n", a / b }'

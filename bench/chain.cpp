@@ -1,8 +1,8 @@
 // The program driven through the practice chain by the benchmark. Modes:
 //   --chain PASSES     start up, then run the practice chain PASSES times with
-//                      right answers, timing every move to the next screen's first
-//                      frame beside a bare new window; print the memory after
-//                      start-up and after every pass
+//                      right answers, timing every move (its dialog painted and
+//                      dismissed) to the next screen's first frame, beside the
+//                      floors; print the memory after start-up and after every pass
 //   --pictures REPS    time decoding every embedded picture once, REPS times
 #include "FirstFrame.h"
 
@@ -32,11 +32,27 @@ void settle()
     }
 }
 
+// Dismisses every message box once its first frame is on the server, the
+// way a pupil who has seen it would: by its button, through the event loop.
+void dismissDialogsOnceShown(FirstFrames &frames)
+{
+    frames.OnFrame = [](QWidget *window, long long) {
+        if (auto *box = qobject_cast<QMessageBox *>(window))
+            QMetaObject::invokeMethod(box, [box] { box->buttons().constFirst()->click(); }, Qt::QueuedConnection);
+    };
+}
+
+QWidget *newBareWindow()
+{
+    auto *bare = new QWidget;
+    bare->setGeometry(0, 390, 1024, 349);
+    return bare;
+}
+
 // A bare new window where the exercises stand, shown to its first frame.
 long long bareWindow(FirstFrames &frames)
 {
-    auto *bare = new QWidget;
-    bare->setGeometry(0, 390, 1024, 349);
+    QWidget *bare = newBareWindow();
     const long long start = nowNs();
     bare->show();
     const long long took = frames.waitFor(bare) - start;
@@ -45,30 +61,39 @@ long long bareWindow(FirstFrames &frames)
     return took;
 }
 
-// The same with a bare message box first, shown and dismissed at once: what
-// every move with feedback pays before its screen, for comparison.
-long long dialogThenBareWindow(FirstFrames &frames)
+// The dialog floor, what a move with feedback does in bare Qt: over a bare
+// window, a bare message box painted and dismissed, then the window closed
+// and a new bare window shown to its first frame.
+long long dialogFloor(FirstFrames &frames)
 {
+    QWidget *before = newBareWindow();
+    before->show();
+    frames.waitFor(before);
+    settle();
     const long long start = nowNs();
     {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Молодец!"));
-        QTimer::singleShot(0, &box, [&box] { box.buttons().constFirst()->click(); });
+        // Like ours: the information icon, the text and one "OK" button of text alone.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Молодец!"),
+                        QMessageBox::NoButton);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
     }
-    auto *bare = new QWidget;
-    bare->setGeometry(0, 390, 1024, 349);
-    bare->show();
-    const long long took = frames.waitFor(bare) - start;
-    delete bare;
+    before->hide();
+    QWidget *after = newBareWindow();
+    after->show();
+    const long long took = frames.waitFor(after) - start;
+    delete before;
+    delete after;
     settle();
     return took;
 }
 
-// One click that judges, to the first frame of the screen it opens.
+// One click that judges, through its dialog painted and dismissed, to the
+// first frame of the screen it opens.
 long long move(FirstFrames &frames, const std::function<void()> &click, const QString &target)
 {
     const long long start = nowNs();
-    feedbackOf(click);
+    click();
     TForm *next = chain::current();
     if (!next || chain::className(next) != target)
         return -1;
@@ -88,7 +113,7 @@ int runChain(FirstFrames &frames, int passes)
         std::function<void()> click = [menu] { QTest::mouseClick(chain::named(menu, "BitBtn1"), Qt::LeftButton); };
         while (!to.isEmpty()) {
             std::printf("floor-ns %lld\n", bareWindow(frames));
-            std::printf("dialog-floor-ns %lld\n", dialogThenBareWindow(frames));
+            std::printf("dialog-floor-ns %lld\n", dialogFloor(frames));
             const long long took = move(frames, click, to);
             if (took < 0) {
                 std::printf("chain-stops %s did not open\n", qPrintable(to));
@@ -109,7 +134,7 @@ int runChain(FirstFrames &frames, int passes)
             click = [screen] { chain::judge(screen); };
         }
         if (to.isEmpty()) // the completion screen: its "Выход" ends the pass
-            feedbackOf(click);
+            click();
         closeAllScreens(); // what a pass that stopped early left open
         settle();
         std::printf("pass %d\n", pass);
@@ -153,5 +178,6 @@ int main(int argc, char *argv[])
         qFatal("usage: bench-chain --chain PASSES | --pictures REPS");
     Application->Initialize();
     CreateStartupForms();
+    dismissDialogsOnceShown(frames);
     return runChain(frames, count);
 }

@@ -23,7 +23,7 @@ for svg in src/*.svg; do
   case $name in
     line-*-red)     opts="-quality 100 -rgb" ;;         # YCbCr cannot hold 255,0,0 exactly; an RGB JPEG can
     line-*)         opts="-quality 100 -sample 1x1" ;;  # solid colours must stay pure
-    mower|magpies)  opts="-quality 92" ;;               # crayon grain: 4:2:0 chroma keeps them small
+    magpies)        opts="-quality 92" ;;               # crayon grain: 4:2:0 chroma keeps it small
     *)              opts="-quality 92 -sample 1x1" ;;   # crisp outlines
   esac
   rsvg-convert --background-color=white "$svg" | pngtopnm -mix -background white \

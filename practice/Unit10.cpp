@@ -1,8 +1,8 @@
 #include "Unit10.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit11.h"
 
 namespace {
@@ -60,18 +60,15 @@ void TForm10::design()
 }
 
 // A right word turns blue and counts once, however often it is clicked; the
-// fourth different one found ends the hunt.
+// last different one found ends the hunt.
 void TForm10::rightWordClicked(TLabel *word)
 {
     if (word->FontColor() != clBlue) {
         word->SetFontColor(clBlue);
         ++FoundCount;
     }
-    if (FoundCount == 4) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm11>();
-    }
+    if (FoundCount == WordsToFind)
+        Advance<TForm11>(this);
 }
 
 void TForm10::Label4Click()

@@ -36,6 +36,8 @@ public:
     TLabel *Label21 = nullptr;
     TLabel *Label22 = nullptr; // попало. (homoform)
 
+    // The homophones of the verse: finding them all ends the hunt.
+    static constexpr int WordsToFind = 4;
     // The right words found so far, each counted once: always the number of them shown in blue.
     std::int32_t FoundCount = 0;
     // The four homophones; every other line end is a homonym or a homoform.

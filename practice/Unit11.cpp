@@ -1,8 +1,8 @@
 #include "Unit11.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit12.h"
 
 void TForm11::design()
@@ -13,7 +13,7 @@ void TForm11::design()
     Label1 = new TLabel(this, "Label1", {312, 8, 309, 31}, "Что в этом стихотворении:", Times(27, fsRegular, clGreen));
     Image1 = new TImage(this, "Image1", {16, 0, 241, 313}, ":/pictures/mower.jpg");
     Label2 = new TLabel(this, "Label2", {584, 64, 242, 27}, "Луга не тронуты косой:", text);
-    Label3 = new TLabel(this, "Label3", {584, 104, 287, 27}, "Всё утро дождик лил косой.", text);
+    Label3 = new TLabel(this, "Label3", {584, 104, 317, 27}, "Всё утро дождь хлестал косой.", text);
     RadioButton1 = new TRadioButton(this, "RadioButton1", {296, 48, 145, 25}, "Омонимы", text, 0);
     RadioButton2 = new TRadioButton(this, "RadioButton2", {296, 96, 145, 25}, "Омофоны", text, 1);
     RadioButton3 = new TRadioButton(this, "RadioButton3", {296, 144, 145, 25}, "Омоформы", text, 2);
@@ -26,11 +26,8 @@ void TForm11::design()
 
 void TForm11::BitBtn1Click()
 {
-    if (Answer()->Checked()) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm12>();
-    } else {
+    if (Answer()->Checked())
+        Advance<TForm12>(this);
+    else
         Feedback(WrongAnswer);
-    }
 }

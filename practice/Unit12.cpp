@@ -1,8 +1,8 @@
 #include "Unit12.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit13.h"
 
 void TForm12::design()
@@ -13,12 +13,12 @@ void TForm12::design()
     const TFont option = Times(21, fsRegular, clWindowText);
     Label1 = new TLabel(this, "Label1", {400, 8, 309, 31}, "Что в этом стихотворении:", Times(27, fsRegular, clGreen));
     Image1 = new TImage(this, "Image1", {16, 8, 217, 305}, ":/pictures/magpies.jpg");
-    // воро́на, the crow, and во́рона, the raven's; со́рок, forty, and соро́к, of magpies.
+    // воро́на, the crow, and во́рона, the raven she scolds; со́рок, forty, and соро́к, of magpies.
     Label2 = new TLabel(this, "Label2", {584, 56, 137, 27}, "Серая ворона", verse);
-    Label3 = new TLabel(this, "Label3", {584, 88, 187, 27}, "Не боится ворона:", verse);
-    Label4 = new TLabel(this, "Label4", {584, 120, 333, 27}, "Утром на него бранится с клёна.", verse);
-    Label5 = new TLabel(this, "Label5", {584, 152, 247, 27}, "Эту сплетню по секрету", verse);
-    Label6 = new TLabel(this, "Label6", {584, 184, 171, 27}, "Вдоль и поперёк", verse);
+    Label3 = new TLabel(this, "Label3", {584, 88, 172, 27}, "Отругала ворона", verse);
+    Label4 = new TLabel(this, "Label4", {584, 120, 204, 27}, "Рано утром с клёна.", verse);
+    Label5 = new TLabel(this, "Label5", {584, 152, 240, 27}, "Эту новость по секрету", verse);
+    Label6 = new TLabel(this, "Label6", {584, 184, 144, 27}, "За один денёк", verse);
     Label7 = new TLabel(this, "Label7", {584, 216, 235, 27}, "Разнесут по белу свету", verse);
     Label8 = new TLabel(this, "Label8", {584, 248, 134, 27}, "Сорок сорок.", verse);
     RadioButton1 = new TRadioButton(this, "RadioButton1", {264, 56, 137, 25}, "Омонимы", option, 0);
@@ -33,11 +33,8 @@ void TForm12::design()
 
 void TForm12::BitBtn1Click()
 {
-    if (Answer()->Checked()) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm13>();
-    } else {
+    if (Answer()->Checked())
+        Advance<TForm13>(this);
+    else
         Feedback(WrongAnswer);
-    }
 }

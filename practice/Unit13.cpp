@@ -1,8 +1,8 @@
 #include "Unit13.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit14.h"
 
 void TForm13::design()
@@ -32,7 +32,5 @@ void TForm13::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Feedback(WellDone);
-    Close();
-    OpenScreen<TForm14>();
+    Advance<TForm14>(this);
 }

@@ -1,8 +1,8 @@
 #include "Unit14.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit15.h"
 
 void TForm14::design()
@@ -66,7 +66,5 @@ void TForm14::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Feedback(WellDone);
-    Close();
-    OpenScreen<TForm15>();
+    Advance<TForm15>(this);
 }

@@ -1,8 +1,8 @@
 #include "Unit15.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit16.h"
 
 void TForm15::design()
@@ -60,7 +60,5 @@ void TForm15::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Feedback(WellDone);
-    Close();
-    OpenScreen<TForm16>();
+    Advance<TForm16>(this);
 }

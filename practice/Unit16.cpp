@@ -1,8 +1,8 @@
 #include "Unit16.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit17.h"
 
 void TForm16::design()
@@ -32,7 +32,5 @@ void TForm16::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Feedback(WellDone);
-    Close();
-    OpenScreen<TForm17>();
+    Advance<TForm17>(this);
 }

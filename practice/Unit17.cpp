@@ -1,8 +1,8 @@
 #include "Unit17.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit18.h"
 
 void TForm17::design()
@@ -31,7 +31,5 @@ void TForm17::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Feedback(WellDone);
-    Close();
-    OpenScreen<TForm18>();
+    Advance<TForm18>(this);
 }

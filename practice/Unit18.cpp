@@ -1,8 +1,8 @@
 #include "Unit18.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit19.h"
 
 void TForm18::design()
@@ -40,7 +40,5 @@ void TForm18::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Feedback(WellDone);
-    Close();
-    OpenScreen<TForm19>();
+    Advance<TForm19>(this);
 }

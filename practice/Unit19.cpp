@@ -1,14 +1,12 @@
 #include "Unit19.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit20.h"
 
-// Each row's answer word, and what its answer label shows once the row is
-// solved: the word spaced out so that every letter stands in its own cell
-// (a space is 6 pixels wide at 24 pixels). The same text tells a solved row.
-const std::array<TForm19::RowKey, 7> TForm19::RowKeys = {{
+// Spaced for letters 24 pixels high, at which a space is 6 pixels wide.
+const TForm19::RowKey TForm19::RowKeys[RowCount] = {
     {QStringLiteral("сладкий"), QStringLiteral("  с   л   а    д   к   и   й")},
     {QStringLiteral("кончать"), QStringLiteral("  к   о   н    ч   а   т   ь")},
     {QStringLiteral("затишье"), QStringLiteral("  з   а    т    и  ш   ь   е")},
@@ -16,7 +14,7 @@ const std::array<TForm19::RowKey, 7> TForm19::RowKeys = {{
     {QStringLiteral("ленивый"), QStringLiteral("  л   е   н   и   в   ы   й")},
     {QStringLiteral("длинный"), QStringLiteral("  д   л   и   н   н   ы   й")},
     {QStringLiteral("темнота"), QStringLiteral("  т   е   м    н   о   т   а")},
-}};
+};
 
 void TForm19::design()
 {
@@ -102,8 +100,8 @@ void TForm19::design()
         {Label17, Edit7, BitBtn7},
     }};
     // A screen reader tells the rows apart by their cue words.
-    const TLabel *cues[7] = {Label4, Label7, Label12, Label13, Label14, Label15, Label16};
-    for (int i = 0; i < 7; ++i) {
+    const TLabel *cues[RowCount] = {Label4, Label7, Label12, Label13, Label14, Label15, Label16};
+    for (int i = 0; i < RowCount; ++i) {
         Rows[i].Edit->setAccessibleName(cues[i]->Caption());
         Rows[i].Button->setAccessibleName(Rows[i].Button->text() + ": " + cues[i]->Caption());
     }
@@ -137,11 +135,8 @@ void TForm19::judgeRow(int index)
     }
     row.Answer->SetCaption(key.Solved);
     ++SolvedCount;
-    if (SolvedCount == 7) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm20>();
-    }
+    if (SolvedCount == RowCount)
+        Advance<TForm20>(this);
 }
 
 TBitBtn *TForm19::DefaultButtonFor(QWidget *focused) const

@@ -64,6 +64,16 @@ public:
     TBitBtn *BitBtn6 = nullptr;
     TBitBtn *BitBtn7 = nullptr;
 
+    static constexpr int RowCount = 7;
+    // Each row's answer word, and what its answer label shows once the row is
+    // solved: the word spaced out so that every letter stands in its own cell.
+    // The same text tells a solved row.
+    struct RowKey {
+        QString Word;
+        QString Solved;
+    };
+    static const RowKey RowKeys[RowCount];
+
     // Rows solved so far; a row counts once, on its first right answer.
     qint32 SolvedCount = 0;
 
@@ -74,13 +84,6 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
-
-    // The right word of each row, and how the row shows it once solved.
-    struct RowKey {
-        QString Word;
-        QString Solved;
-    };
-    static const std::array<RowKey, 7> RowKeys;
 
     // Enter in a row's edit presses that row's own "Ввод" button.
     TBitBtn *DefaultButtonFor(QWidget *focused) const override;
@@ -94,6 +97,6 @@ private:
         TEdit *Edit;
         TBitBtn *Button;
     };
-    std::array<Row, 7> Rows {};
+    std::array<Row, RowCount> Rows{};
     void judgeRow(int index);
 };

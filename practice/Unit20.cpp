@@ -1,8 +1,8 @@
 #include "Unit20.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit22.h"
 
 void TForm20::design()
@@ -29,7 +29,5 @@ void TForm20::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Feedback(WellDone);
-    Close();
-    OpenScreen<TForm22>();
+    Advance<TForm22>(this);
 }

@@ -1,8 +1,8 @@
 #include "Unit21.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Sound.h"
 #include "Unit23.h"
 
@@ -79,9 +79,7 @@ void TForm21::BitBtn1Click()
             Feedback(WrongAnswer);
             return;
         }
-    Feedback(WellDone);
-    Close();
-    TForm23 *congratulation = OpenScreen<TForm23>();
+    TForm23 *congratulation = Advance<TForm23>(this);
     // The applause holds the only thread: the screen is drawn before it starts.
     congratulation->Update();
     PlaySound("applause.wav");

@@ -1,8 +1,8 @@
 #include "Unit22.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit21.h"
 
 void TForm22::design()
@@ -44,6 +44,5 @@ void TForm22::BitBtn1Click()
         Feedback(WrongAnswer);
         return;
     }
-    Close();
-    OpenScreen<TForm21>();
+    AdvanceWithoutDialog<TForm21>(this);
 }

@@ -1,8 +1,8 @@
 #include "Unit7.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit8.h"
 
 void TForm7::design()
@@ -29,15 +29,10 @@ void TForm7::design()
 
 void TForm7::BitBtn1Click()
 {
-    if (TicksMatch(this, FirstKey)) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm8>();
-    } else if (TicksMatch(this, SecondKey)) {
-        Feedback(WellDoneQuiet);
-        Close();
-        OpenScreen<TForm8>();
-    } else {
+    if (TicksMatch(this, FirstKey))
+        Advance<TForm8>(this);
+    else if (TicksMatch(this, SecondKey))
+        Advance<TForm8>(this, WellDoneQuiet);
+    else
         Feedback(WrongAnswer);
-    }
 }

@@ -1,8 +1,8 @@
 #include "Unit8.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit9.h"
 
 void TForm8::design()
@@ -33,11 +33,8 @@ void TForm8::design()
 
 void TForm8::BitBtn1Click()
 {
-    if (TicksMatch(this, AnswerKey)) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm9>();
-    } else {
+    if (TicksMatch(this, AnswerKey))
+        Advance<TForm9>(this);
+    else
         Feedback(WrongAnswer);
-    }
 }

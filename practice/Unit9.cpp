@@ -1,8 +1,8 @@
 #include "Unit9.h"
 
+#include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
-#include "Screens.h"
 #include "Unit10.h"
 
 void TForm9::design()
@@ -13,12 +13,12 @@ void TForm9::design()
     const TFont option = Times(21, fsRegular, clWindowText);
     Label1 = new TLabel(this, "Label1", {320, 8, 309, 31}, "Что в этом стихотворении:", Times(27, fsRegular, clGreen));
     Image1 = new TImage(this, "Image1", {24, 120, 393, 185}, ":/pictures/foxes.jpg");
-    Label2 = new TLabel(this, "Label2", {552, 56, 101, 27}, "– Вы кто?", verse);
-    Label3 = new TLabel(this, "Label3", {552, 88, 364, 27}, "– Мы лисички, сёстры и подружки!", verse);
-    Label4 = new TLabel(this, "Label4", {552, 120, 210, 27}, "– Мы лисички тоже!", verse);
-    Label5 = new TLabel(this, "Label5", {552, 152, 206, 27}, "– Что-то не похоже!", verse);
-    Label6 = new TLabel(this, "Label6", {552, 184, 279, 27}, "– Отчего одна лишь лапка?", verse);
-    Label7 = new TLabel(this, "Label7", {552, 216, 249, 27}, "– А у нас ещё и шляпка!", verse);
+    Label2 = new TLabel(this, "Label2", {552, 56, 288, 27}, "- Кто вы, рыжие сестрички?", verse);
+    Label3 = new TLabel(this, "Label3", {552, 88, 303, 27}, "- Мы подружки, мы лисички!", verse);
+    Label4 = new TLabel(this, "Label4", {552, 120, 207, 27}, "- Мы лисички тоже!", verse);
+    Label5 = new TLabel(this, "Label5", {552, 152, 203, 27}, "- Что-то не похоже!", verse);
+    Label6 = new TLabel(this, "Label6", {552, 184, 276, 27}, "- Отчего одна лишь лапка?", verse);
+    Label7 = new TLabel(this, "Label7", {552, 216, 246, 27}, "- А у нас ещё и шляпка!", verse);
     RadioButton1 = new TRadioButton(this, "RadioButton1", {80, 40, 113, 25}, "Омонимы", option, 0);
     RadioButton2 = new TRadioButton(this, "RadioButton2", {80, 80, 113, 25}, "Омофоны", option, 1);
     RadioButton3 = new TRadioButton(this, "RadioButton3", {248, 40, 121, 25}, "Омоформы", option, 2);
@@ -31,11 +31,8 @@ void TForm9::design()
 
 void TForm9::BitBtn1Click()
 {
-    if (Answer()->Checked()) {
-        Feedback(WellDone);
-        Close();
-        OpenScreen<TForm10>();
-    } else {
+    if (Answer()->Checked())
+        Advance<TForm10>(this);
+    else
         Feedback(WrongAnswer);
-    }
 }

@@ -5,6 +5,7 @@
 // test, the random-input run and the benchmark.
 #include "Feedback.h"
 #include "Harness.h"
+#include "Unit19.h"
 
 #include <QCheckBox>
 #include <QStringList>
@@ -28,6 +29,14 @@ struct Key {
     QString feedback;     // the dialog text of the success, empty for none
 };
 
+inline QStringList crosswordWords()
+{
+    QStringList words;
+    for (const TForm19::RowKey &key : TForm19::RowKeys)
+        words << key.Word;
+    return words;
+}
+
 inline const std::map<QString, Key> &keys()
 {
     const QString well = WellDone;
@@ -44,8 +53,7 @@ inline const std::map<QString, Key> &keys()
         {"TForm16", {{}, "RadioButton3", {}, {}, "BitBtn1", well}},
         {"TForm17", {{"CheckBox1", "CheckBox2", "CheckBox4"}, {}, {}, {}, "BitBtn1", well}},
         {"TForm18", {{"CheckBox3", "CheckBox5", "CheckBox7"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm19",
-         {{}, {}, {}, {"сладкий", "кончать", "затишье", "плотный", "ленивый", "длинный", "темнота"}, "BitBtn7", well}},
+        {"TForm19", {{}, {}, {}, crosswordWords(), "BitBtn7", well}},
         {"TForm20", {{}, "RadioButton2", {}, {}, "BitBtn1", well}},
         {"TForm22", {{}, "RadioButton4", {}, {}, "BitBtn1", QString()}},
         {"TForm21", {{}, {}, {"Label4", "Label8", "Label11", "Label16", "Label19"}, {}, "BitBtn1", well}},
@@ -74,15 +82,6 @@ inline TForm *current()
         if ((*it)->isVisible() && Order.contains(className(*it)))
             return *it;
     return nullptr;
-}
-
-// Types text as key presses, Cyrillic included.
-inline void typeText(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 inline QWidget *named(QWidget *screen, const QString &name)

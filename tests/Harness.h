@@ -107,6 +107,15 @@ template <class T> T *control(QWidget *screen, const char *name)
     return found;
 }
 
+// Types text as key presses, Cyrillic included (QTest::keyClicks takes Latin letters only).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // Closes every screen but the main window and lets the released ones go.
 inline void closeAllScreens()
 {

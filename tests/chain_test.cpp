@@ -2,6 +2,33 @@
 // menu through every exercise to the completion screen, twice over.
 #include "Chain.h"
 
+#include <functional>
+
+namespace {
+
+// Calls back as each window is shown.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void(QWidget *)> shown)
+        : Shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && watched->isWidgetType())
+            Shown(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> Shown;
+};
+
+} // namespace
+
 class ChainTest : public QObject {
     Q_OBJECT
     TForm *menu = nullptr;
@@ -23,6 +50,25 @@ private slots:
             QCOMPARE(visibleScreens(), QList<TForm *>{menu});
             QVERIFY(!Application->Terminated);
         }
+    }
+
+    // A success runs in one order: the dialog is dismissed, then the answered
+    // screen closes, and only then does its successor open.
+    void eachScreenClosesBeforeItsSuccessorOpens()
+    {
+        QStringList faults;
+        const ShowWatcher watcher([&](QWidget *shown) {
+            if (!chain::Order.contains(chain::className(shown)))
+                return;
+            for (TForm *form : visibleScreens())
+                if (form != shown && chain::Order.contains(chain::className(form)))
+                    faults << chain::className(shown) + " opened while " + chain::className(form) + " was open";
+            if (QMessageBox *box = ActiveMessageDlg(); box && box->isVisible())
+                faults << chain::className(shown) + " opened under the dialog";
+        });
+        const QString fault = chain::pass(menu);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 };
 

@@ -14,20 +14,15 @@ struct RowControls {
     TBitBtn *Button;
 };
 
-const char *const Words[7] = {"сладкий", "кончать", "затишье", "плотный", "ленивый", "длинный", "темнота"};
-const char *const SolvedTexts[7] = {
-    "  с   л   а    д   к   и   й", "  к   о   н    ч   а   т   ь", "  з   а    т    и  ш   ь   е",
-    "  п   л   о    т   н   ы   й", "  л   е   н   и   в   ы   й",  "  д   л   и   н   н   ы   й",
-    "  т   е   м    н   о   т   а",
-};
-
-// Types text as key presses; QTest::keyClicks takes Latin letters only.
-void type(QWidget *widget, const QString &text)
+// The word of row r (1 to 7), and the text its answer label shows once solved.
+QString word(int r)
 {
-    for (QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    return TForm19::RowKeys[r - 1].Word;
+}
+
+QString solvedText(int r)
+{
+    return TForm19::RowKeys[r - 1].Solved;
 }
 
 } // namespace
@@ -52,7 +47,7 @@ class CrosswordTest : public QObject {
     QString answer(int r, const QString &typed)
     {
         row(r).Edit->clear();
-        type(row(r).Edit, typed);
+        typeText(row(r).Edit, typed);
         return feedbackText([&] { QTest::mouseClick(row(r).Button, Qt::LeftButton); });
     }
 
@@ -67,7 +62,7 @@ class CrosswordTest : public QObject {
     static QStringList onlyRowSolved(int r)
     {
         QStringList texts(7);
-        texts[r - 1] = QString::fromUtf8(SolvedTexts[r - 1]);
+        texts[r - 1] = solvedText(r);
         return texts;
     }
 
@@ -75,7 +70,7 @@ class CrosswordTest : public QObject {
     {
         QTest::addColumn<int>("r");
         for (int r = 1; r <= 7; ++r)
-            QTest::addRow("row %d %s", r, Words[r - 1]) << r;
+            QTest::addRow("row %d %s", r, qPrintable(word(r))) << r;
     }
 
 private slots:
@@ -95,11 +90,11 @@ private slots:
     {
         QFETCH(int, r);
         QCOMPARE(answerLabels(), QStringList(7));
-        QCOMPARE(answer(r, QString::fromUtf8(Words[r - 1])), QString());
+        QCOMPARE(answer(r, word(r)), QString());
         QCOMPARE(answerLabels(), onlyRowSolved(r));
         QCOMPARE(form->SolvedCount, 1);
         QVERIFY(form->isVisible());
-        QCOMPARE(row(r).Edit->Text(), QString::fromUtf8(Words[r - 1]));
+        QCOMPARE(row(r).Edit->Text(), word(r));
     }
 
     // The k-th letter of the solved text falls in the k-th cell of the grid
@@ -110,7 +105,7 @@ private slots:
     void solvedLettersStandInTheirCells()
     {
         QFETCH(int, r);
-        QCOMPARE(answer(r, QString::fromUtf8(Words[r - 1])), QString());
+        QCOMPARE(answer(r, word(r)), QString());
         TLabel *label = row(r).Answer;
         const QString text = label->Caption();
         const QFontMetrics metrics(label->font());
@@ -167,7 +162,7 @@ private slots:
     void theSeventhRowSolvedMovesOnWhicheverItIs()
     {
         for (int r = 7; r >= 2; --r)
-            QCOMPARE(answer(r, QString::fromUtf8(Words[r - 1])), QString());
+            QCOMPARE(answer(r, word(r)), QString());
         QCOMPARE(form->SolvedCount, 6);
         QVERIFY(visible<TForm20>().isEmpty());
 
@@ -179,7 +174,7 @@ private slots:
     void aWrongSeventhAnswerKeepsTheScreen()
     {
         for (int r = 1; r <= 6; ++r)
-            QCOMPARE(answer(r, QString::fromUtf8(Words[r - 1])), QString());
+            QCOMPARE(answer(r, word(r)), QString());
         QCOMPARE(answer(7, "тьма"), WrongAnswer);
         QVERIFY(form->isVisible());
         QCOMPARE(form->SolvedCount, 6);
@@ -195,7 +190,7 @@ private slots:
         QFETCH(int, r);
         TEdit *edit = row(r).Edit;
         edit->setFocus();
-        type(edit, QString::fromUtf8(Words[r - 1]));
+        typeText(edit, word(r));
         QCOMPARE(feedbackText([&] { QTest::keyClick(edit, Qt::Key_Return); }), QString());
         QCOMPARE(answerLabels(), onlyRowSolved(r));
     }

@@ -311,6 +311,25 @@ private slots:
         }
     }
 
+    // Every text of every screen writes its dashes one way, the hyphen " - ",
+    // so a verse's dialogue looks like the rest of the program.
+    void oneDashThroughout()
+    {
+        for (int number = 1; number <= 23; ++number) {
+            TForm *screen = OpenScreenNumber(number);
+            for (QWidget *control : screen->Client()->findChildren<QWidget *>()) {
+                QString text;
+                if (auto *label = qobject_cast<QLabel *>(control))
+                    text = label->text();
+                else if (auto *button = qobject_cast<QAbstractButton *>(control))
+                    text = button->text();
+                const QString where = screenName(number) + "." + control->objectName() + ": " + text;
+                QVERIFY2(!text.contains(QChar(0x2013)) && !text.contains(QChar(0x2014)), qPrintable(where));
+            }
+            screen->Close();
+        }
+    }
+
     void chainFromTheMenuToTForm13()
     {
         auto *menu = qobject_cast<TForm1 *>(Application->MainForm);

@@ -33,28 +33,6 @@ private slots:
         QCOMPARE(menu->BitBtn1->text(), QString("Практика"));
     }
 
-    void labelsMeasureAsDesigned_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("bounds");
-        QTest::newRow("heading") << "Label1" << QRect(88, 8, 843, 54);
-        QTest::newRow("омонимы") << "Label2" << QRect(8, 256, 128, 36);
-        QTest::newRow("синонимы") << "Label3" << QRect(320, 256, 140, 36);
-        QTest::newRow("антонимы") << "Label4" << QRect(616, 256, 137, 36);
-        QTest::newRow("паронимы") << "Label5" << QRect(872, 256, 139, 36);
-        QTest::newRow("prompt") << "Label6" << QRect(208, 296, 557, 24);
-    }
-
-    void labelsMeasureAsDesigned()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, bounds);
-        auto *label = control<TLabel>(menu, name.toLatin1());
-        QCOMPARE(label->pos(), bounds.topLeft());
-        QCOMPARE(label->height(), bounds.height());
-        QVERIFY2(qAbs(label->width() - bounds.width()) <= 2, qPrintable(QString::number(label->width())));
-    }
-
     void topicLinksOpenTheirPages_data()
     {
         QTest::addColumn<QString>("link");

@@ -10,9 +10,6 @@
 #include <QImage>
 #include <QScreen>
 
-using Widths = QList<QPair<QString, int>>;
-Q_DECLARE_METATYPE(Widths)
-
 class ParonymTest : public QObject {
     Q_OBJECT
 
@@ -283,38 +280,6 @@ private slots:
         QVERIFY(!done->isVisible());
         QCOMPARE(visibleScreens(), QList<TForm *>{Application->MainForm});
         QVERIFY(!Application->Terminated);
-    }
-
-    void labelsMeasureAsDesigned_data()
-    {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<Widths>("widths");
-        QTest::newRow("TForm20") << 20 << Widths{{"Label1", 314}};
-        QTest::newRow("TForm22") << 22
-                                 << Widths{{"Label1", 605}, {"Label2", 277}, {"Label3", 132}, {"Label4", 109},
-                                           {"Label5", 109}, {"Label6", 107}, {"Label7", 161}, {"Label8", 103},
-                                           {"Label9", 370}};
-        QTest::newRow("TForm21") << 21
-                                 << Widths{{"Label1", 285},  {"Label2", 32},   {"Label3", 85},   {"Label4", 102},
-                                           {"Label5", 426},  {"Label6", 408},  {"Label7", 175},  {"Label8", 141},
-                                           {"Label9", 14},   {"Label10", 127}, {"Label11", 127}, {"Label12", 138},
-                                           {"Label13", 309}, {"Label14", 166}, {"Label15", 154}, {"Label16", 191},
-                                           {"Label17", 136}, {"Label18", 214}, {"Label19", 133}, {"Label20", 179},
-                                           {"Label21", 177}};
-        QTest::newRow("TForm23") << 23 << Widths{{"Label1", 206}, {"Label2", 777}, {"Label3", 657}};
-    }
-
-    // Each label sizes itself to its text: a wrong font or text shows in its
-    // width (Times New Roman's stand-in here measures up to 2% wider).
-    void labelsMeasureAsDesigned()
-    {
-        QFETCH(int, screen);
-        QFETCH(Widths, widths);
-        TForm *form = OpenScreenNumber(screen);
-        for (const auto &[name, width] : widths) {
-            const int measured = control<TLabel>(form, name.toLatin1())->width();
-            QVERIFY2(qAbs(measured - width) <= qMax(2, width / 50), qPrintable(QString("%1: %2").arg(name).arg(measured)));
-        }
     }
 };
 

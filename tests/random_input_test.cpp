@@ -183,11 +183,11 @@ Expected judgingOf(const TForm *form, const QWidget *control)
             return {Outcome::Hint};
         if (word->FontColor() == clBlue)
             return {Outcome::None};
-        return hunt->FoundCount == 3 ? Expected{Outcome::Right, WellDone} : Expected{Outcome::WordFound};
+        return hunt->FoundCount == TForm10::WordsToFind - 1 ? Expected{Outcome::Right, WellDone} : Expected{Outcome::WordFound};
     }
     if (auto *crossword = qobject_cast<const TForm19 *>(form)) {
         const int row = name.startsWith(QLatin1String("BitBtn")) ? name.mid(6).toInt() : 0;
-        if (row < 1 || row > 7)
+        if (row < 1 || row > TForm19::RowCount)
             return {};
         const TForm19::RowKey &key = TForm19::RowKeys[row - 1];
         for (const TLabel *label : form->findChildren<TLabel *>())
@@ -196,7 +196,8 @@ Expected judgingOf(const TForm *form, const QWidget *control)
         const auto *edit = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(row));
         if (!edit || edit->text() != key.Word)
             return {Outcome::Wrong};
-        return crossword->SolvedCount == 6 ? Expected{Outcome::Right, WellDone} : Expected{Outcome::RowSolved};
+        return crossword->SolvedCount == TForm19::RowCount - 1 ? Expected{Outcome::Right, WellDone}
+                                                              : Expected{Outcome::RowSolved};
     }
     if (name != QLatin1String("BitBtn1"))
         return {};
@@ -254,7 +255,7 @@ QString foundCountFault(const TForm10 *form)
     for (const TLabel *label : form->RightWords())
         if (label->FontColor() == clBlue)
             ++blue;
-    if (form->FoundCount != blue || form->FoundCount < 0 || form->FoundCount > 4)
+    if (form->FoundCount != blue || form->FoundCount < 0 || form->FoundCount > TForm10::WordsToFind)
         return QStringLiteral("FoundCount %1 with %2 blue right words").arg(form->FoundCount).arg(blue);
     return {};
 }
@@ -266,7 +267,7 @@ QString solvedCountFault(const TForm19 *form)
         for (const TLabel *label : form->findChildren<TLabel *>())
             if (label->Caption() == key.Solved)
                 ++solved;
-    if (form->SolvedCount != solved || form->SolvedCount < 0 || form->SolvedCount > 7)
+    if (form->SolvedCount != solved || form->SolvedCount < 0 || form->SolvedCount > TForm19::RowCount)
         return QStringLiteral("SolvedCount %1 with %2 solved rows").arg(form->SolvedCount).arg(solved);
     return {};
 }
@@ -760,7 +761,7 @@ private:
             return;
         const bool hint = ActiveMessageDlg()->text() != WellDone;
         const Expected expected = hint ? Expected{Outcome::Hint}
-                                  : hunt->FoundCount == 4 ? Expected{Outcome::Right, WellDone}
+                                  : hunt->FoundCount == TForm10::WordsToFind ? Expected{Outcome::Right, WellDone}
                                                           : Expected{Outcome::WordFound};
         Current->judgings.append({seen(hunt), expected, snapshot(hunt), {}, nullptr, {}});
     }

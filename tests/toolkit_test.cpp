@@ -4,7 +4,10 @@
 #include "Look.h"
 #include "WindowBands.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QSignalSpy>
 
 class KeysForm : public TForm {
@@ -256,6 +259,50 @@ private slots:
         TJPEGImage picture;
         picture.LoadFromResource(":/pictures/menu-arrows.jpg");
         QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(940, 194));
+    }
+
+    // Pictures come out in the window's own pixel format, with the colours
+    // Qt's own JPEG reader (libjpeg too) gives them.
+    void picturesDecodeToTheWindowFormat_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QFile file(":/pictures/bear.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow("colour") << file.readAll();
+        QImage grey(64, 48, QImage::Format_Grayscale8);
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                grey.scanLine(y)[x] = uchar(x * 4 + y);
+        QByteArray greyJpeg;
+        QBuffer buffer(&greyJpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && grey.save(&buffer, "JPG"));
+        QTest::newRow("grey") << greyJpeg;
+    }
+
+    void picturesDecodeToTheWindowFormat()
+    {
+        QFETCH(QByteArray, data);
+        const QImage decoded = TJPEGImage::decode(data);
+        QCOMPARE(decoded.format(), QImage::Format_RGB32);
+        const QImage expected = QImage::fromData(data, "JPG").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(decoded, expected);
+    }
+
+    // The texts ask for the family that is drawn: "Times New Roman" where it
+    // is installed, else the one the system puts in its place, which has
+    // every Cyrillic letter and so needs no stand-ins looked up.
+    void fontsAskForTheInstalledFamily()
+    {
+        const QStringList installed = QFontDatabase::families();
+        for (TFontStyle style : {fsRegular, fsBold, fsItalic, fsBoldItalic}) {
+            const QFont font = Times(24, style, clBlack).qfont();
+            QVERIFY2(installed.contains(font.family()), qPrintable(font.family()));
+            QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont("Times New Roman")).family());
+            QVERIFY(font.styleStrategy() & QFont::NoFontMerging);
+        }
+        for (const QString &family : installed)
+            QCOMPARE(InstalledFamily(family).Family, family);
     }
 
     void aFailureInAHandlerIsShownAndTheProgramGoesOn()

@@ -29,7 +29,7 @@ void TForm3::design()
     Label13 = new TLabel(this, "Label13", {733, 256, 231, 21}, "\"графо\" - пишу) - это слова, ", text);
     Label14 = new TLabel(this, "Label14", {345, 304, 61, 21}, "летать).", text);
     Label15 = new TLabel(this, "Label15", {736, 280, 261, 21}, "звучащие по-разному, но совпа-", text);
-    Label16 = new TLabel(this, "Label16", {735, 304, 277, 21}, "дающие на письме (замок - замок)", text);
+    Label16 = new TLabel(this, "Label16", {735, 304, 277, 21}, "дающие на письме (за́мок - замо́к)", text);
     BitBtn1 = new TBitBtn(this, "BitBtn1", {456, 312, 105, 33}, "Закрыть", bkCancel,
                           Times(19, fsRegular, clWindowText), 0);
 

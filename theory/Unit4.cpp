@@ -21,10 +21,10 @@ void TForm4::design()
     // Mark Twain's saying on the almost right word and the right word (the
     // lightning bug and the lightning), retold in verse.
     Label8 = new TLabel(this, "Label8", {16, 200, 978, 28},
-                        "Ищи, дружок, не близкое словцо, а точное, как учит нас большой писатель: \"Слово верное",
+                        "Ищи не близкое слово, а самое точное, как говорил большой писатель: \"Верное слово - это",
                         quotation);
     Label9 = new TLabel(this, "Label9", {128, 240, 698, 28},
-                        "как молния, как светлячок - примерное\" (по мысли Марка Твена)", quotation);
+                        "молния, а примерное - лишь светлячок\" (по мысли Марка Твена).", quotation);
     BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 304, 97, 33}, "Закрыть", bkCancel,
                           Times(19, fsRegular, clWindowText), 0);
 

@@ -24,7 +24,7 @@ QMessageBox *ActiveMessageDlg()
     return shown;
 }
 
-int MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int)
+void MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int)
 {
     QPointer<QWidget> previous = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), message, QMessageBox::NoButton);
@@ -51,5 +51,4 @@ int MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int)
     shown = outer;
     if (previous)
         previous->activateWindow();
-    return 1; // mrOk
 }

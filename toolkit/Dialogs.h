@@ -7,8 +7,9 @@ enum TMsgDlgBtn { mbOK };
 
 // Shows an application-modal information box with its text and one "OK"
 // button, centred on the primary screen, and returns once it is dismissed
-// (OK, Enter, Space, Esc or the close box all end it the same way).
-int MessageDlg(const QString &message, TMsgDlgType type, TMsgDlgBtn buttons, int helpContext);
+// (OK, Enter, Space, Esc or the close box all end it the same way, so it
+// gives no result).
+void MessageDlg(const QString &message, TMsgDlgType type, TMsgDlgBtn buttons, int helpContext);
 
 // The message box being shown, if any (for tests and accessibility).
 class QMessageBox;

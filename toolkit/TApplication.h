@@ -3,6 +3,8 @@
 // event loop until the termination flag is set, reports failures raised while
 // an event is handled, and keeps the window bands arranged.
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -46,6 +48,9 @@ public:
     TForm *MainForm = nullptr;
     bool Terminated = false;
     const QString Title;
+    // The glyph icon of each button kind, made for its first button and shared
+    // by all of them (Qt caches an icon's drawings under the icon's own key).
+    QHash<int, QIcon> ButtonGlyphs;
 
     bool notify(QObject *receiver, QEvent *e) override;
 

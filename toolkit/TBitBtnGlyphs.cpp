@@ -7,7 +7,7 @@
 
 namespace {
 
-using Bitmap = const char *[18];
+using Bitmap = const char *[TBitBtn::GlyphSize];
 
 const Bitmap Ignore = { // a figure walking to the left
     "..................",
@@ -116,9 +116,9 @@ QRgb colour(char c)
 QPixmap TBitBtn::Glyph(TBitBtnKind kind)
 {
     const Bitmap &rows = kind == bkIgnore ? Ignore : kind == bkCancel ? Cancel : kind == bkClose ? Close : Ok;
-    QImage image(18, 18, QImage::Format_ARGB32);
-    for (int y = 0; y < 18; ++y)
-        for (int x = 0; x < 18; ++x)
+    QImage image(GlyphSize, GlyphSize, QImage::Format_ARGB32);
+    for (int y = 0; y < GlyphSize; ++y)
+        for (int x = 0; x < GlyphSize; ++x)
             image.setPixel(x, y, colour(rows[y][x]));
     return QPixmap::fromImage(image);
 }

@@ -152,10 +152,11 @@ TBitBtn::TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &ca
     , Kind(kind)
 {
     applyFont(this, font);
-    // One icon per kind: the icon's drawings are cached under its own key.
-    static QIcon glyphs[4] = {QIcon(Glyph(bkIgnore)), QIcon(Glyph(bkCancel)), QIcon(Glyph(bkClose)), QIcon(Glyph(bkOK))};
-    setIcon(glyphs[kind]);
-    setIconSize(QSize(18, 18));
+    QIcon &glyph = Application->ButtonGlyphs[kind];
+    if (glyph.isNull())
+        glyph = QIcon(Glyph(kind));
+    setIcon(glyph);
+    setIconSize(QSize(GlyphSize, GlyphSize));
     // A focused button shows itself as the one Enter presses.
     setAutoDefault(true);
     owner->Adopt(this, name, bounds, tabOrder);

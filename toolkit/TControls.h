@@ -105,6 +105,8 @@ public:
     TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &caption, TBitBtnKind kind,
             const TFont &font, int tabOrder);
 
+    static constexpr int GlyphSize = 18; // pixels, square
+
     const TBitBtnKind Kind;
     // Runs the click handler, or closes the window for a bkClose button.
     TNotifyEvent OnClick;

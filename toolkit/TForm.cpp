@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QScrollArea>
-#include <QThread>
+#include <QTimer>
 #include <algorithm>
 
 TForm::TForm()
@@ -147,6 +147,12 @@ void TForm::Close()
     deleteLater();
 }
 
+namespace {
+// How long Update() waits for a window just shown to be put on screen
+// before it draws it anyway.
+constexpr int ExposureTimeoutMs = 1000;
+} // namespace
+
 void TForm::Update()
 {
     QWindow *window = windowHandle();
@@ -154,12 +160,15 @@ void TForm::Update()
         return;
     // A new window is put on screen a moment after it is shown; clicks and
     // keys that come meanwhile wait for the event loop, as they would anyway.
-    QDeadlineTimer deadline(1000);
-    while (!window->isExposed() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(2);
-    }
+    // The timer only wakes the wait when the window never comes.
+    QDeadlineTimer deadline(ExposureTimeoutMs);
+    QTimer timeout;
+    timeout.start(ExposureTimeoutMs);
+    while (!window->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     repaint();
+    // Whatever holds the thread next (the applause) starts with the frame on screen.
+    QGuiApplication::sync();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)

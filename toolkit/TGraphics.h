@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include "TStyle.h"
+
 enum TColor : QRgb {
     clBlack = 0xff000000,
     clGreen = 0xff008000,
@@ -27,7 +29,11 @@ struct TFont {
 
     QFont qfont() const
     {
-        QFont f(Name);
+        const TFontFamily &installed = InstalledFamily(Name);
+        QFont f(installed.Family);
+        // A family with the Cyrillic letters needs no stand-ins for missing ones.
+        if (installed.Cyrillic)
+            f.setStyleStrategy(QFont::NoFontMerging);
         f.setPixelSize(Height);
         f.setBold(Style == fsBold || Style == fsBoldItalic);
         f.setItalic(Style == fsItalic || Style == fsBoldItalic);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSysInfo>
 
 #include <csetjmp>
 #include <cstdio>
@@ -61,8 +62,9 @@ bool decodeInto(const unsigned char *data, unsigned long size, QImage *out, QByt
     for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next)
         if (marker->marker == JPEG_COM)
             comment->append(reinterpret_cast<const char *>(marker->data), int(marker->data_length));
-    const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
-    cinfo.out_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
+    // Straight into the window's own pixel format (0xffRRGGBB words), grey
+    // pictures too: no conversion when drawn, and the memory of one format.
+    cinfo.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     if (cinfo.image_width > MaxSide || cinfo.image_height > MaxSide) {
         jpeg_destroy_decompress(&cinfo);
         std::snprintf(message, JMSG_LENGTH_MAX, "picture too large");
@@ -71,8 +73,7 @@ bool decodeInto(const unsigned char *data, unsigned long size, QImage *out, QByt
     jpeg_start_decompress(&cinfo);
     // The QImage is created before any further call can jump, and only
     // assigned through the pointer, so nothing of it is skipped by a jump.
-    *out = QImage(int(cinfo.output_width), int(cinfo.output_height),
-                  gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    *out = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (out->isNull()) {
         jpeg_destroy_decompress(&cinfo);
         std::snprintf(message, JMSG_LENGTH_MAX, "out of memory");

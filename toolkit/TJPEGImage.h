@@ -13,7 +13,7 @@ public:
 
 class TJPEGImage {
 public:
-    // Decodes a whole image into 8-bit RGB or grayscale, with the text of its
+    // Decodes a whole image into the window's pixel format (RGB32), with the text of its
     // comment marker (UTF-8) as the image's "Description" text; throws
     // EJPEGError on corrupt, truncated or unsupported data, never ends the process.
     static QImage decode(const QByteArray &data);

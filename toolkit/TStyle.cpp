@@ -1,5 +1,7 @@
 #include "TStyle.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -7,11 +9,10 @@
 namespace {
 
 // The shared palette with the colours of this one, in its colour group.
-QPalette shared(const QPalette &palette)
+QPalette shared(QHash<QByteArray, QPalette> &looks, const QPalette &palette)
 {
-    static QHash<QByteArray, QPalette> looks;
     QByteArray colours;
-    colours.reserve(QPalette::NColorGroups * QPalette::NColorRoles * 5);
+    colours.reserve(int(QPalette::NColorGroups) * QPalette::NColorRoles * 5);
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const QBrush &brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
@@ -29,11 +30,11 @@ QPalette shared(const QPalette &palette)
 
 // Draws with a copy of the option that carries the shared palette; options
 // of kinds the controls do not use go through unchanged.
-template <class Draw> void withSharedPalette(const QStyleOption *option, Draw draw)
+template <class Draw> void withSharedPalette(QHash<QByteArray, QPalette> &looks, const QStyleOption *option, Draw draw)
 {
     auto redrawn = [&](auto *typed) {
         auto copy = *typed;
-        copy.palette = shared(copy.palette);
+        copy.palette = shared(looks, copy.palette);
         draw(&copy);
     };
     if (!option)
@@ -54,6 +55,18 @@ template <class Draw> void withSharedPalette(const QStyleOption *option, Draw dr
 
 } // namespace
 
+const TFontFamily &InstalledFamily(const QString &name)
+{
+    static QHash<QString, TFontFamily> resolved;
+    auto it = resolved.constFind(name);
+    if (it != resolved.constEnd())
+        return *it;
+    TFontFamily found;
+    found.Family = QFontDatabase::families().contains(name, Qt::CaseInsensitive) ? name : QFontInfo(QFont(name)).family();
+    found.Cyrillic = QFontDatabase::writingSystems(found.Family).contains(QFontDatabase::Cyrillic);
+    return *resolved.insert(name, found);
+}
+
 TStyle::TStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
@@ -62,19 +75,21 @@ TStyle::TStyle()
 void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const
 {
-    withSharedPalette(option, [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+    withSharedPalette(Looks, option,
+                      [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
 }
 
 void TStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                          const QWidget *widget) const
 {
-    withSharedPalette(option, [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
+    withSharedPalette(Looks, option,
+                      [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
 }
 
 void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                 const QWidget *widget) const
 {
-    withSharedPalette(option, [&](const QStyleOption *o) {
+    withSharedPalette(Looks, option, [&](const QStyleOption *o) {
         QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(o), painter, widget);
     });
 }

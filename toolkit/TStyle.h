@@ -1,6 +1,23 @@
 #pragma once
 // The look of every control: Fusion, handed one shared palette per look.
+#include <QByteArray>
+#include <QHash>
+#include <QPalette>
 #include <QProxyStyle>
+#include <QString>
+
+// The installed family a design's font name is drawn in, and whether that
+// family has the Cyrillic letters.
+struct TFontFamily {
+    QString Family;
+    bool Cyrillic = false; // every text is Russian
+};
+
+// The name itself where a family of that name is installed, else the family
+// the system's font set-up puts in its place. Looked up once per name: asking
+// for a family that is not installed makes Qt look for stand-ins again for
+// every sort of font.
+const TFontFamily &InstalledFamily(const QString &name);
 
 // Fusion caches what it draws under keys that include the palette's
 // cacheKey(), which Qt makes different for every widget: so no drawing was
@@ -18,4 +35,8 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+
+private:
+    // The shared palettes, by their colours.
+    mutable QHash<QByteArray, QPalette> Looks;
 };

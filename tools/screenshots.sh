@@ -3,16 +3,29 @@
 # offscreen platform, on a 1024 x 768 desktop.
 #   tools/screenshots.sh [OUTDIR [SHOT...]]   default: build/screenshots, every shot
 #   tools/screenshots.sh --gallery            refreshes the README's gallery in docs/screenshots
+#   tools/screenshots.sh --check-gallery [PROGRAM [OUTDIR]]
+#                                             fails when a gallery image differs from what the
+#                                             screenshot tool PROGRAM (default: build it) renders
+#                                             now; the fresh images stay in OUTDIR for a look
 #   SCALE=2 tools/screenshots.sh ...          the same desktop at a scale factor of 2
 # The shots are those of tools/screenshots.cpp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-install_packages "${BUILD_PACKAGES[@]}"
-cmake --preset normal -DBUILD_TESTING=OFF >/dev/null
-cmake --build --preset normal --target screenshots
 
+mode=${1:-}
+program=build/tools/screenshots
+if [ "$mode" = "--check-gallery" ] && [ -n "${2:-}" ]; then
+  program=$2
+else
+  install_packages "${BUILD_PACKAGES[@]}"
+  cmake --preset normal >/dev/null
+  cmake --build --preset normal --target screenshots
+fi
+
+# The gallery is drawn at the design's own scale, whatever SCALE says.
 scale=${SCALE:-1}
+case $mode in --gallery | --check-gallery) scale=1 ;; esac
 config=$(mktemp --suffix=.json)
 trap 'rm -f "$config"' EXIT
 cat >"$config" <<JSON
@@ -22,14 +35,41 @@ cat >"$config" <<JSON
 JSON
 export QT_QPA_PLATFORM="offscreen:configfile=$config" QT_SCALE_FACTOR=$scale
 
-if [ "${1:-}" = "--gallery" ]; then
-  # A few screens only, in 256 colours, to keep the repository small.
+GALLERY=(1 2 7 8 10 19-solved 21-marked 23 feedback)
+
+# Renders the gallery's shots to DIR, in 256 colours and without metadata, to
+# keep the repository small.
+render_gallery() {
   install_packages imagemagick
-  rm -rf docs/screenshots
-  build/screenshots docs/screenshots 1 2 7 8 10 19-solved 21-marked 23 feedback
-  for png in docs/screenshots/*.png; do
+  rm -rf "$1"
+  QT_LOGGING_RULES="default.info=false" "$program" "$1" "${GALLERY[@]}"
+  for png in "$1"/*.png; do
     convert "$png" -strip -dither None -colors 256 "PNG8:$png"
   done
-  exit
-fi
-build/screenshots "${1:-build/screenshots}" "${@:2}"
+}
+
+case $mode in
+  --gallery)
+    render_gallery docs/screenshots
+    ;;
+  --check-gallery)
+    fresh=${3:-build/gallery-now}
+    render_gallery "$fresh"
+    stale=()
+    for name in $(ls docs/screenshots "$fresh" | grep '\.png$' | sort -u); do
+      # compare exits 0 only when no pixel differs.
+      compare -metric AE "docs/screenshots/$name" "$fresh/$name" null: 2>/dev/null || stale+=("$name")
+    done
+    if [ ${#stale[@]} -gt 0 ]; then
+      echo "The README's gallery is out of date: these images differ from what the program shows now"
+      echo "(the fresh ones are in $fresh):"
+      printf '  docs/screenshots/%s\n' "${stale[@]}"
+      echo "Refresh the gallery with: tools/screenshots.sh --gallery"
+      exit 1
+    fi
+    echo "The gallery in docs/screenshots shows the screens as the program draws them now."
+    ;;
+  *)
+    "$program" "${1:-build/screenshots}" "${@:2}"
+    ;;
+esac

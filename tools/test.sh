@@ -4,11 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 # The sound tests play on a null sink of a PipeWire server of their own; the
-# desktop tests validate the desktop files and drive the program on the AT-SPI bus.
+# desktop tests validate the desktop files and drive the program on the AT-SPI bus;
+# the gallery test brings its shots to 256 colours with imagemagick.
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
-    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}"
+    qt6-base-private-dev imagemagick "${SANITIZER_PACKAGES[@]}"
 cmake --preset normal >/dev/null
 cmake --build --preset normal
 # The same suite built with AddressSanitizer and UBSan by clang, with the
