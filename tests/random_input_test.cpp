@@ -341,14 +341,12 @@ private:
     QList<QPointer<TForm>> StartupForms;
     int Lives = 0;
     int BaselineFds = -1;
-    int BaselineWidgets = -1;
+    int BaselineWindows = -1;
     int NextSerial = 1;
     // The first applause opens the sound library's cache for good.
     int FdsBeforeApplause = -1;
     int SoundFds = 0;
 
-    // What one event did: the window it went to, the judgings it made, the
-    // dialogs they showed, and the screens as they were before it.
     // A screen as the run knows it: a form may be released (and its address
     // reused) within the event that closed it.
     struct Seen {
@@ -367,6 +365,8 @@ private:
         QPointer<QWidget> control;
         std::optional<Snapshot> after; // as the handler left it, where that is known apart from later events
     };
+    // What one event did: the window it went to, the judgings it made, the
+    // dialogs they showed, and the screens as they were before it.
     struct Step {
         QPointer<QWidget> target;
         int targetSerial = 0; // the target's, if it is a screen
@@ -408,7 +408,6 @@ private:
         Remaining = 0;
     }
 
-
     // ---- one life of the program, inside its event loop
 
     void life()
@@ -437,16 +436,16 @@ private:
         // The first life sets up what the platform keeps for good; from the
         // second on nothing may be left over from the one before.
         const int fds = openFileDescriptors();
-        int widgets = 0; // screens and dialogs alive
+        int windows = 0; // screens and dialogs alive
         for (QWidget *w : QApplication::allWidgets())
             if (qobject_cast<TForm *>(w) || qobject_cast<QMessageBox *>(w))
-                ++widgets;
+                ++windows;
         if (++Lives == 2) {
             BaselineFds = fds;
-            BaselineWidgets = widgets;
-        } else if (Lives > 2 && (fds > BaselineFds + SoundFds || widgets > BaselineWidgets)) {
+            BaselineWindows = windows;
+        } else if (Lives > 2 && (fds > BaselineFds + SoundFds || windows > BaselineWindows)) {
             fault(QStringLiteral("start %1 of the program: %2 open files and %3 windows, %4 and %5 at the second")
-                      .arg(Lives).arg(fds).arg(widgets).arg(BaselineFds).arg(BaselineWidgets));
+                      .arg(Lives).arg(fds).arg(windows).arg(BaselineFds).arg(BaselineWindows));
         }
     }
 
