@@ -3,10 +3,12 @@
 # rsvg-convert draws it on white, pngtopnm hands the pixels to cjpeg, which writes a baseline JPEG,
 # and wrjpgcom stores the SVG's Russian <desc> as the JPEG's comment: the program reads it
 # out to a screen reader as what the picture shows. Lines without a <desc> get no comment.
+# Installs the tools it lacks first (may run sudo apt-get).
 set -euo pipefail
 cd "$(dirname "$0")"
+source ../tools/packages.sh
 
-need() { command -v "$1" >/dev/null || { apt-get update -qq && apt-get install -y -qq "$2"; }; }
+need() { command -v "$1" >/dev/null || install_packages "$2"; }
 need rsvg-convert librsvg2-bin
 need cjpeg libjpeg-turbo-progs
 need pngtopnm netpbm

@@ -57,6 +57,8 @@ void TForm10::design()
     Label18->OnClick = [this] { Label18Click(); };
     Label20->OnClick = [this] { Label20Click(); };
     Label22->OnClick = [this] { Label22Click(); };
+    for (TLabel *word : {Label4, Label6, Label8, Label10, Label12, Label14, Label16, Label18, Label20, Label22})
+        word->Choosable = true;
 }
 
 // A right word turns blue and counts once, however often it is clicked; the

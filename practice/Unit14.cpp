@@ -1,5 +1,6 @@
 #include "Unit14.h"
 
+#include "Accessibility.h"
 #include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
@@ -57,6 +58,11 @@ void TForm14::design()
     CheckBox25 = new TCheckBox(this, "CheckBox25", {840, 152, 145, 25}, "Проверенный", &word, 24);
     BitBtn1 = new TBitBtn(this, "BitBtn1", {792, 256, 129, 33}, "Я ответил/а", bkIgnore, button, 25);
 
+    LabelGroup({Label5}, {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5});
+    LabelGroup({Label6}, {CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10});
+    LabelGroup({Label7}, {CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15});
+    LabelGroup({Label8}, {CheckBox16, CheckBox17, CheckBox18, CheckBox19, CheckBox20});
+    LabelGroup({Label9}, {CheckBox21, CheckBox22, CheckBox23, CheckBox24, CheckBox25});
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

@@ -1,5 +1,6 @@
 #include "Unit15.h"
 
+#include "Accessibility.h"
 #include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
@@ -51,6 +52,10 @@ void TForm15::design()
     CheckBox15 = new TCheckBox(this, "CheckBox15", {592, 264, 161, 25}, "Здравствовал", &word, 15);
     CheckBox16 = new TCheckBox(this, "CheckBox16", {592, 288, 161, 25}, "Кормился", &word, 16);
 
+    LabelGroup({Label4, Label5, Label6}, {CheckBox1, CheckBox2, CheckBox3, CheckBox4});
+    LabelGroup({Label7, Label8}, {CheckBox5, CheckBox6, CheckBox7, CheckBox8});
+    LabelGroup({Label9, Label10, Label11}, {CheckBox9, CheckBox10, CheckBox11, CheckBox12});
+    LabelGroup({Label12, Label13, Label14}, {CheckBox13, CheckBox14, CheckBox15, CheckBox16});
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

@@ -1,5 +1,6 @@
 #include "Unit18.h"
 
+#include "Accessibility.h"
 #include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
@@ -31,6 +32,9 @@ void TForm18::design()
     CheckBox9 = new TCheckBox(this, "CheckBox9", {768, 120, 129, 25}, "Чёрствый", &word, 8);
     BitBtn1 = new TBitBtn(this, "BitBtn1", {448, 264, 129, 33}, "Я ответил/а", bkIgnore, button, 9);
 
+    LabelGroup({Label2, Label5}, {CheckBox1, CheckBox2, CheckBox3});
+    LabelGroup({Label3, Label6}, {CheckBox4, CheckBox5, CheckBox6});
+    LabelGroup({Label4, Label7}, {CheckBox7, CheckBox8, CheckBox9});
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

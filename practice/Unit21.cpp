@@ -49,6 +49,8 @@ void TForm21::design()
     Label16->OnClick = [this] { Label16Click(); };
     Label19->OnClick = [this] { Label19Click(); };
     Label20->OnClick = [this] { Label20Click(); };
+    for (TLabel *word : {Label3, Label4, Label7, Label8, Label11, Label12, Label15, Label16, Label19, Label20})
+        word->Choosable = true;
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

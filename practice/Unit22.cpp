@@ -1,5 +1,6 @@
 #include "Unit22.h"
 
+#include "Accessibility.h"
 #include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
@@ -34,6 +35,10 @@ void TForm22::design()
     BitBtn1 = new TBitBtn(this, "BitBtn1", {432, 272, 129, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 
+    ContinueCaption(RadioButton1, {Label3, Label5});
+    ContinueCaption(RadioButton2, {Label4});
+    ContinueCaption(RadioButton3, {Label6, Label7});
+    ContinueCaption(RadioButton4, {Label8, Label9});
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

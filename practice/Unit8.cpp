@@ -25,6 +25,11 @@ void TForm8::design()
     CheckBox2->setAccessibleName("коса");
     CheckBox3->setAccessibleName("петрушка");
     CheckBox4->setAccessibleName("кашка");
+    // Each box is described by the picture beside it.
+    CheckBox1->setAccessibleDescription(Image2->Picture.Description());
+    CheckBox2->setAccessibleDescription(Image1->Picture.Description());
+    CheckBox3->setAccessibleDescription(Image4->Picture.Description());
+    CheckBox4->setAccessibleDescription(Image3->Picture.Description());
     BitBtn1 = new TBitBtn(this, "BitBtn1", {432, 272, 121, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 

@@ -1,12 +1,14 @@
 #!/bin/bash
-# Builds the Debian package, checks its dependencies against this machine,
-# unpacks it into a temporary root and starts the unpacked program the way its
-# desktop entry does, on the X display: the topic menu must come up.
-#   package_test.sh BUILD_DIR APP_ID
+# Checks the dependencies of the Debian package that package_build.sh built
+# against this machine, unpacks it into a temporary root and starts the
+# unpacked program the way its desktop entry does, on the X display and with
+# no locale set: the topic menu must come up.
+#   package_test.sh PACKAGE_DIR APP_ID
 set -euo pipefail
-build=$1
+deb=$(echo "$(realpath -m "$1")"/*.deb)
 app_id=$2
-for tool in cpack dpkg-deb xdotool xprop; do
+[ -f "$deb" ] || { echo "no package in $1: skipped"; exit 77; }
+for tool in dpkg-deb xdotool; do
   command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
@@ -14,9 +16,6 @@ done
 tmp=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && { kill $pid; wait $pid || true; } 2>/dev/null; rm -rf "$tmp"' EXIT
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" || { cat "$tmp/cpack.log"; exit 1; }
-deb=$(echo "$tmp"/pkg/*.deb)
 dpkg-deb --info "$deb"
 
 # apt resolves the package's dependencies on this machine (a simulation: nothing is installed).
@@ -57,13 +56,15 @@ for lib in $(objdump -p "$program" | awk '/NEEDED/{print $2}'); do
 done
 
 cd "$folder"
-QT_QPA_PLATFORM=xcb "$program" &
+env -u LC_ALL -u LANGUAGE -u LANG QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 menu="Группы слов по лексическому значению - Теория"
 for _ in $(seq 100); do
   kill -0 $pid 2>/dev/null || { echo "the program ended at start"; exit 1; }
   for window in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
-    title=$(xprop -id "$window" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
+    # xdotool prints the title's UTF-8 bytes as they are; xprop would turn
+    # them into octal escapes outside a UTF-8 locale.
+    title=$(xdotool getwindowname "$window" 2>/dev/null || true)
     if [ "$title" = "$menu" ]; then
       echo "the unpacked program shows its menu"
       exit 0

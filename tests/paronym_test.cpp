@@ -105,10 +105,10 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(bool, right);
         TForm *form = screen == 20 ? static_cast<TForm *>(open<TForm20>()) : open<TForm22>();
-        // No option is chosen at first, and the answer button has the focus.
+        // No option is chosen at first, and the first one has the focus.
         QCOMPARE(checked(form), QStringList());
+        QCOMPARE(QApplication::focusWidget(), control<TRadioButton>(form, "RadioButton1"));
         auto *button = control<TBitBtn>(form, "BitBtn1");
-        QCOMPARE(QApplication::focusWidget(), button);
         for (const QString &name : clicks)
             click(control<TRadioButton>(form, name.toLatin1()));
         const QStringList choice = clicks.isEmpty() ? QStringList() : QStringList{clicks.last()};

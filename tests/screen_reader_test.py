@@ -1,16 +1,20 @@
 #!/usr/bin/python3
-"""A screen reader's view of the program: an outside client on the AT-SPI bus
-starts the real program, opens the practice from the menu and answers the
-first four exercises by the names of their controls: check boxes by their
-captions, the picture exercise's boxes by their pictures' words, a radio
-button, and the homophones by the press action of their labels. It reads each
-praise from its dialog and dismisses it, and tells the screens apart by what
-their pictures are said to show.
+"""The whole practice chain from the keyboard alone, as a blind pupil does it:
+keys go to the real program through the X server's test extension (xdotool),
+nothing else touches it, and after every key an outside client on the AT-SPI
+bus reads what a screen reader would: which control has the focus, its name,
+role and state, each screen's task as it opens and each feedback dialog's
+text. It also watches that no other window of the program becomes active
+between an answered screen and its successor, which a screen reader would
+announce (on a display without a window manager, as the test suite runs it:
+a window manager may give the focus to the menu for a moment by itself).
 
 Run inside a D-Bus session of its own, on an X display:
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
-Exits 77 (skipped) when pyatspi or the display is missing."""
+Exits 77 (skipped) when pyatspi, xdotool or the display is missing.
+tools/orca-chain.sh runs it with the Orca screen reader listening."""
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -19,28 +23,101 @@ SKIP = 77
 if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
     print("no X display or no D-Bus session: skipped")
     sys.exit(SKIP)
+if not shutil.which("xdotool"):
+    print("xdotool is not installed: skipped")
+    sys.exit(SKIP)
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("python3-pyatspi is not installed: skipped")
     sys.exit(SKIP)
 
 MENU = "Группы слов по лексическому значению - Теория"
-HOMONYM_PRACTICE = "Омонимы - Практика"
-VARIETY_PRACTICE = "Омонимы, омофоны, омоформы, омографы - Практика"
-FIRST_KEY = ["Несовершенный вид глагола", "Усталый вид", "Сжать пружину", "Тоска сжала сердце"]
-PICTURE_KEY = ["коса", "петрушка", "кашка"]
-HOMOPHONES = ["к рынку,", "крынку.", "впасть,", "в пасть,"]
+WELL_DONE = "Молодец!"
+
+# Each screen of the chain: its caption, how its task starts (a verse follows
+# on lines of its own), the control the focus starts on, and the right answer
+# as steps:
+#   ("tick", name)         Tab to the box or word whose name starts so, Space; it is checked
+#   ("choose", name, key)  the arrow key within the radio group to the button, Space; it is checked
+#   ("type", name, text)   Tab to the edit, type the word, Enter (its row's "Ввод")
+#   ("answer",)            Tab to "Я ответил/а", Space
+# and the feedback text that follows the last step (None: the next screen opens at once).
+CHAIN = [
+    ("Омонимы - Практика", "Определи, в каких словосочетаниях омонимы:", "Несовершенный вид глагола",
+     [("tick", "Несовершенный вид глагола"), ("tick", "Усталый вид"), ("tick", "Сжать пружину"),
+      ("tick", "Тоска сжала сердце"), ("answer",)], WELL_DONE),
+    ("Омонимы - Практика", "Определите, на каких рисунках изображены омонимы:", "кисть",
+     [("tick", "коса"), ("tick", "петрушка"), ("tick", "кашка"), ("answer",)], WELL_DONE),
+    ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:\n", "Омонимы",
+     [("choose", "Омонимы", None), ("answer",)], WELL_DONE),
+    ("Омонимы, омофоны, омоформы, омографы - Практика", "Найти в этом стихотворении омофоны\n"
+     "(курсором указать правильный ответ):\n", "к рынку,",
+     [("tick", "к рынку,"), ("tick", "крынку."), ("tick", "впасть,"), ("tick", "в пасть,")], WELL_DONE),
+    ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
+     [("choose", "Омоформы", "Down"), ("answer",)], WELL_DONE),
+    ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
+     [("choose", "Омографы", "Down"), ("answer",)], WELL_DONE),
+    ("Синонимы - Практика", "Из списка подберите синонимы к слову важный:", "Значительный",
+     [("tick", "Значительный"), ("tick", "Весомый"), ("tick", "Существенный"), ("answer",)], WELL_DONE),
+    ("Синонимы - Практика", "В каждом из словосочетаний слово верный имеет различные значения.",
+     "Верный друг: Точный",
+     [("tick", "Верный друг: Преданный"), ("tick", "Верное средство: Проверенное"),
+      ("tick", "Верный расчёт: Точный"), ("tick", "Верный глаз: Меткий"), ("tick", "Верный ответ: Правильный"),
+      ("answer",)], WELL_DONE),
+    ("Синонимы - Практика", "Замените глагол жить более точными синонимами:",
+     "1. Человек не может жить без пищи. Обитать",
+     [("tick", "1. Человек не может жить без пищи. Существовать"), ("tick", "2. Старик и доныне живёт. Здравствует"),
+      ("tick", "3. Лоси живут в лесах Европы, Азии и Северной Америки. Обитают"),
+      ("tick", "4. Лесник жил только тем, что добывал охотой. Кормился"), ("answer",)], WELL_DONE),
+    ("Синонимы - Практика", "Какое из перечисленных слов имеет значение", "Активный",
+     [("choose", "Агрессивный", "Right"), ("answer",)], WELL_DONE),
+    ("Антонимы - Практика", "", "Сжимать - разжимать",
+     [("tick", "Сжимать - разжимать"), ("tick", "Сгибать - разгибать"), ("tick", "Сводить - разводить"),
+      ("answer",)], WELL_DONE),
+    ("Антонимы - Практика", "", "Свежий (хлеб): Грязный",
+     [("tick", "Свежий (хлеб): Чёрствый"), ("tick", "Свежий (журнал): Старый"),
+      ("tick", "Свежий (воротник): Грязный"), ("answer",)], WELL_DONE),
+    ("Антонимы - Практика", "Заполните горизонтальные строчки антонимами", "1. горький:",
+     [("type", "1. горький:", "сладкий"), ("type", "2. начинать:", "кончать"), ("type", "3. буря:", "затишье"),
+      ("type", "4. рыхлый:", "плотный"), ("type", "5. трудолюбивый:", "ленивый"),
+      ("type", "6. короткий:", "длинный"), ("type", "7. свет:", "темнота")], WELL_DONE),
+    ("Паронимы - Практика", "", "Поступить - совершить",
+     [("choose", "Поступок - проступок", "Down"), ("answer",)], WELL_DONE),
+    ("Паронимы - Практика", "", "1. Слова безвольного",
+     [("choose", "4. Раньше за большие", "Down"), ("answer",)], None),
+    ("Паронимы - Практика", "Выберите нужное слово:\n1. ( Гончий, гоночный", "Я ответил/а",
+     [("tick", "гоночный"), ("tick", "преобразился"), ("tick", "хлопотное,"), ("tick", "невыразительные"),
+      ("tick", "дружеским,"), ("answer",)], WELL_DONE),
+]
+COMPLETION = ("Молодец!!!", "Молодец!\nТы справился со всеми заданиями!!!\nТы хорошо усвоил эту тему!!!", "Выход")
 
 
-def wait_for(what, find, timeout=15):
+class Timeout(AssertionError):
+    pass
+
+
+def pump():
+    """Delivers the AT-SPI events that have come in to the listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, find, timeout=10):
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = find()
+    while True:
+        pump()
+        try:
+            found = find()
+        except GLib.GError:  # an object that went away meanwhile: look again
+            found = None
         if found:
             return found
-        time.sleep(0.1)
-    raise AssertionError("not found within %d s: %s" % (timeout, what))
+        if time.monotonic() > deadline:
+            raise Timeout("not within %d s: %s" % (timeout, what))
+        time.sleep(0.02)
 
 
 def descendants(acc):
@@ -52,104 +129,214 @@ def descendants(acc):
         yield from descendants(child)
 
 
-def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
+def has(acc, state):
+    return acc.getState().contains(state)
 
 
-def windows(app, role, name=None, picture=None):
-    """The windows on view with the role and caption, showing a picture whose description starts so."""
-    found = []
-    for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
-        if window is None or not showing(window) or window.getRole() != role:
-            continue
-        if name is not None and window.name != name:
-            continue
-        if picture is not None and not any(acc.getRole() == pyatspi.ROLE_IMAGE and acc.name.startswith(picture)
-                                           for acc in descendants(window)):
-            continue
-        found.append(window)
-    return found
+class Program:
+    def __init__(self, path):
+        self.desktop = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
+        self.activated = []  # the windows that became active, in order: (role, name)
+        self.told = []  # what the edits told: (event, name)
+        pyatspi.Registry.registerEventListener(self.heard, "window:activate")
+        pyatspi.Registry.registerEventListener(self.edited, "focus:", "object:text-caret-moved")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([path], env=env)
+        self.app = wait_for("the program on the bus", lambda: next(
+            (a for a in (self.desktop.getChildAtIndex(i) for i in range(self.desktop.childCount))
+             if a is not None and a.get_process_id() == self.process.pid), None))
+
+    def heard(self, event):
+        try:
+            self.activated.append((event.source.getRoleName(), event.source.name))
+        except GLib.GError:
+            self.activated.append(("gone", ""))  # a window already destroyed
+
+    def edited(self, event):
+        try:
+            if event.source.getRole() == pyatspi.ROLE_TEXT:
+                self.told.append((event.type, event.source.name))
+        except GLib.GError:
+            pass
+
+    def active(self):
+        windows = (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
+        return next((w for w in windows if w is not None and has(w, pyatspi.STATE_ACTIVE)), None)
+
+    def focus(self):
+        """The active window and its control that has the focus, or None."""
+        window = self.active()
+        if window is None:
+            return None
+        # The innermost focused object: a dialog's own panel says it is focused too.
+        focused = [acc for acc in descendants(window) if has(acc, pyatspi.STATE_FOCUSED)]
+        return (window, focused[-1]) if focused else None
+
+    # Seconds to wait before each key, for a screen reader listening to have its say.
+    PAUSE = float(os.environ.get("WORD_GROUPS_KEY_PAUSE", "0"))
+
+    def key(self, *keys):
+        time.sleep(self.PAUSE)
+        subprocess.run(["xdotool", "key", "--delay", "20"] + list(keys), check=True)
+
+    def type(self, text):
+        time.sleep(self.PAUSE)
+        subprocess.run(["xdotool", "type", text], check=True)
 
 
-def control(window, role, name):
-    for acc in descendants(window):
-        if acc.getRole() == role and acc.name == name and showing(acc):
-            return acc
-    raise AssertionError("no %s %r in %r" % (role, name, window.name))
+def describe(acc):
+    states = [pyatspi.stateToString(s) for s in (pyatspi.STATE_CHECKED, pyatspi.STATE_FOCUSABLE)
+              if has(acc, s)]
+    return "%s %r %s" % (acc.getRoleName(), acc.name, states)
 
 
-def do(acc, action):
-    actions = acc.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    assert action in names, "%r offers %s, not %s" % (acc.name, names, action)
-    actions.doAction(names.index(action))
+def screen_opens(program, caption, task, first, role=pyatspi.ROLE_DIALOG, previous=None):
+    """Waits for the screen, a new one, to be the active window with the focus on its first control."""
+    def opened():
+        found = program.focus()
+        if not found:
+            return None
+        window, control = found
+        if window == previous or window.getRole() != role or window.name != caption:
+            return None
+        return found if control.name.startswith(first) else None
+    window, control = wait_for("%r with the focus on %r" % (caption, first), opened)
+    assert window.description.startswith(task), "%r is described as %r" % (caption, window.description)
+    return window
 
 
-def praised(app, act):
-    """Does the act, then reads the praise from the feedback dialog and dismisses it."""
-    act()
-    dialog = wait_for("the feedback dialog", lambda: windows(app, pyatspi.ROLE_ALERT))[0]
+def focus_to(program, window, name, key="Tab", limit=40):
+    """Presses the key until the focus is on the control whose name starts so; after
+    every press the focus is on a control of the same window, and one it was not on."""
+    _, control = program.focus()
+    for _ in range(limit):
+        if control.name.strip().startswith(name):
+            return control
+        before = control
+        program.key(key)
+        moved = wait_for("the focus to move from %s" % describe(before),
+                         lambda: (lambda f: f if f and f[1] != before else None)(program.focus()))
+        assert moved[0] == window, "%s took the focus from %r" % (moved[0].name, window.name)
+        control = moved[1]
+    raise AssertionError("%s never reached %r in %r" % (key, name, window.name))
+
+
+def checked(control):
+    return has(control, pyatspi.STATE_CHECKED)
+
+
+def typed(program, edit, word):
+    """Types the word a letter at a time, each seen in the edit before the next.
+    xdotool lends a spare key each Cyrillic letter, and now and then the program
+    reads the key before the loan: a letter that did not come is typed again."""
+    text = edit.queryText()
+    for letter in word:
+        before = text.getText(0, -1)
+        for attempt in range(3):
+            program.type(letter)
+            try:
+                wait_for("%r typed after %r into %s" % (letter, before, describe(edit)),
+                         lambda: text.getText(0, -1) != before, timeout=2)
+            except Timeout:
+                continue
+            now = text.getText(0, -1)
+            if now == before + letter:
+                break
+            program.key("BackSpace")  # another letter came: take it back
+            wait_for("%r back in %s" % (before, describe(edit)), lambda: text.getText(0, -1) == before)
+        assert text.getText(0, -1) == before + letter, "%r never came into %s" % (letter, describe(edit))
+
+
+def step(program, window, action):
+    kind = action[0]
+    if kind == "tick":
+        control = focus_to(program, window, action[1])
+        assert not checked(control), "%s is checked before Space" % describe(control)
+        program.key("space")
+        wait_for("%s checked by Space" % describe(control), lambda: checked(control))
+    elif kind == "choose":
+        _, control = program.focus()
+        assert control.getRole() == pyatspi.ROLE_RADIO_BUTTON, "the focus is on %s" % describe(control)
+        control = focus_to(program, window, action[1], action[2], limit=4)
+        program.key("space")
+        wait_for("%s chosen by Space" % describe(control), lambda: checked(control))
+    elif kind == "type":
+        control = focus_to(program, window, action[1])
+        assert control.getRole() == pyatspi.ROLE_TEXT, "%s is no edit" % describe(control)
+        # Told of the focus before of the caret: a screen reader that hears of the
+        # caret first takes the edit as focused and says nothing of it.
+        told = wait_for("%s told of" % describe(control), lambda: [t for t, n in program.told if n == control.name])
+        assert told[0] == "focus:", "%s told of %s before of its focus" % (describe(control), told[0])
+        typed(program, control, action[2])
+        program.key("Return")
+    elif kind == "answer":
+        control = focus_to(program, window, "Я ответил/а")
+        assert control.getRole() == pyatspi.ROLE_PUSH_BUTTON
+        program.key("space")
+    else:
+        raise ValueError(kind)
+
+
+def feedback(program, text):
+    """The feedback dialog is active with its text and the focus on OK; Enter dismisses it."""
+    def shown():
+        found = program.focus()
+        return found if found and found[0].getRole() == pyatspi.ROLE_ALERT and found[1].name == "OK" else None
+    dialog, button = wait_for("the feedback dialog %r with the focus on OK" % text, shown)
     texts = [acc.name for acc in descendants(dialog) if acc.getRole() == pyatspi.ROLE_LABEL]
-    assert "Молодец!" in texts, "the dialog says %s" % texts
-    do(control(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
-    wait_for("the dialog gone", lambda: not windows(app, pyatspi.ROLE_ALERT))
+    assert text in texts, "the dialog says %s, not %r" % (texts, text)
+    program.key("Return")
 
 
-def answer(app, exercise, role, choices):
-    """Ticks the boxes or chooses the radio button named, and presses the answer button."""
-    for name in choices:
-        choice = control(exercise, role, name)
-        do(choice, "Toggle")
-        wait_for("%r ticked" % name, lambda: choice.getState().contains(pyatspi.STATE_CHECKED), 5)
-    praised(app, lambda: do(control(exercise, pyatspi.ROLE_PUSH_BUTTON, "Я ответил/а"), "Press"))
+def main(path):
+    program = Program(path)
 
+    def handed_over():
+        """Between two screens no other window of the program became active."""
+        assert MENU not in [name for _, name in program.activated], \
+            "the menu became active on the way: %s" % program.activated
+        del program.activated[:]
 
-def main(program):
-    desktop = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=env)
     try:
-        app = wait_for("the program on the bus", lambda: next(
-            (a for a in (desktop.getChildAtIndex(i) for i in range(desktop.childCount))
-             if a is not None and a.get_process_id() == process.pid), None))
+        menu, button = wait_for("the menu with the focus on Практика", lambda: (
+            lambda f: f if f and f[0].name == MENU and f[1].name == "Практика" else None)(program.focus()))
+        wait_for("the menu's activation heard", lambda: ("frame", MENU) in program.activated)
+        del program.activated[:]
+        program.key("Return")
 
-        menu = wait_for("the menu window", lambda: windows(app, pyatspi.ROLE_FRAME, MENU))[0]
-        do(control(menu, pyatspi.ROLE_PUSH_BUTTON, "Практика"), "Press")
+        window = None
+        for number, (caption, task, first, steps, text) in enumerate(CHAIN, 1):
+            window = screen_opens(program, caption, task, first, previous=window)
+            if number > 1:
+                handed_over()
+            pump()
+            del program.activated[:]
+            for action in steps:
+                step(program, window, action)
+            if text:
+                feedback(program, text)
+            print("%2d %s: answered" % (number, caption))
 
-        phrases = wait_for("the phrase exercise", lambda: windows(app, pyatspi.ROLE_FRAME, HOMONYM_PRACTICE))[0]
-        answer(app, phrases, pyatspi.ROLE_CHECK_BOX, FIRST_KEY)
+        caption, task, first = COMPLETION
+        done = screen_opens(program, caption, task, first, previous=window)
+        handed_over()
+        assert done.description == task, "the completion screen is described as %r" % done.description
+        program.key("space")
+        wait_for("the menu active after Выход", lambda: (lambda w: w and w.name == MENU)(program.active()))
 
-        # The picture exercise: its boxes have no caption, only the word of their picture.
-        pictures = wait_for("the picture exercise",
-                            lambda: windows(app, pyatspi.ROLE_FRAME, HOMONYM_PRACTICE, picture="Коса:"))[0]
-        assert len(windows(app, pyatspi.ROLE_FRAME, HOMONYM_PRACTICE)) == 1, "the phrase exercise is still shown"
-        drawings = [acc.name for acc in descendants(pictures) if acc.getRole() == pyatspi.ROLE_IMAGE]
-        assert len(drawings) == 4 and all(drawings), "the pictures say %s" % drawings
-        answer(app, pictures, pyatspi.ROLE_CHECK_BOX, PICTURE_KEY)
-
-        verse = wait_for("the verse question",
-                         lambda: windows(app, pyatspi.ROLE_FRAME, VARIETY_PRACTICE, picture="Лисички:"))[0]
-        assert not windows(app, pyatspi.ROLE_FRAME, HOMONYM_PRACTICE), "the picture exercise is still shown"
-        answer(app, verse, pyatspi.ROLE_RADIO_BUTTON, ["Омонимы"])
-
-        # The homophone hunt: words are labels that cannot take the focus, chosen by their press action.
-        hunt = wait_for("the homophone hunt",
-                        lambda: windows(app, pyatspi.ROLE_FRAME, VARIETY_PRACTICE, picture="Медведь"))[0]
-        for word in HOMOPHONES[:-1]:
-            label = control(hunt, pyatspi.ROLE_LABEL, word)
-            assert label.description == "", "%r is chosen before it is pressed" % word
-            do(label, "Press")
-            wait_for("%r chosen" % word, lambda: label.description == "выбрано", 5)
-        assert not windows(app, pyatspi.ROLE_ALERT), "a dialog before the last homophone"
-        praised(app, lambda: do(control(hunt, pyatspi.ROLE_LABEL, HOMOPHONES[-1]), "Press"))
-
-        wait_for("the next verse question",
-                 lambda: windows(app, pyatspi.ROLE_FRAME, VARIETY_PRACTICE, picture="Косарь"))
-        assert not windows(app, pyatspi.ROLE_FRAME, VARIETY_PRACTICE, picture="Медведь"), "the hunt is still shown"
-        print("the screen reader's client went from the menu through four exercises")
+        # The topic words follow the buttons; Enter on one opens its theory page, Esc closes it.
+        focus_to(program, menu, "омонимы")
+        assert menu.getRole() == pyatspi.ROLE_FRAME
+        program.key("Return")
+        page = wait_for("the homonym page", lambda: (lambda w: w if w and w.name != MENU else None)(program.active()))
+        assert page.description.startswith("Омонимы"), "the page is described as %r" % page.description
+        del program.activated[:]
+        program.key("Escape")
+        wait_for("the menu active again", lambda: ("frame", MENU) in program.activated)
+        print("the keyboard went from the menu through all %d exercises to the completion screen" % len(CHAIN))
     finally:
-        process.terminate()
-        process.wait(10)
+        program.process.terminate()
+        program.process.wait(10)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ public:
     TBitBtn *BitBtn4 = nullptr; // bkOK
     TRadioButton *RadioButton1 = nullptr;
     TRadioButton *RadioButton2 = nullptr;
+    TLabel *Label2 = nullptr; // words to click, created out of reading order
+    TLabel *Label3 = nullptr;
     QStringList pressed;
 
 protected:
@@ -39,8 +41,12 @@ protected:
         CheckBox1 = new TCheckBox(this, "CheckBox1", {8, 80, 200, 25}, "Check", &font, 1);
         RadioButton1 = new TRadioButton(this, "RadioButton1", {8, 110, 200, 25}, "One", font, 2);
         RadioButton2 = new TRadioButton(this, "RadioButton2", {8, 140, 200, 25}, "Two", font, 7);
+        Label2 = new TLabel(this, "Label2", {120, 260, 60, 21}, "второе", font, crHandPoint);
+        Label3 = new TLabel(this, "Label3", {8, 260, 60, 21}, "первое", font, crHandPoint);
         for (TBitBtn *b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
             b->OnClick = [this, b] { pressed.append(b->objectName()); };
+        for (TLabel *l : {Label2, Label3})
+            l->OnClick = [this, l] { pressed.append(l->objectName()); };
     }
 };
 
@@ -64,14 +70,18 @@ private slots:
         QCOMPARE(form->Label1->focusPolicy(), Qt::NoFocus);
     }
 
-    void tabFollowsTabOrderAndSkipsUnselectedRadioButtons()
+    // The radio group is one tab stop: its first button in tab order while
+    // none is chosen, else the chosen one. The words to click come last, in
+    // reading order.
+    void tabFollowsTabOrderAndReachesARadioGroupOnce()
     {
         QStringList order;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 9; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, QStringList({"CheckBox1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Edit1"}));
+        QCOMPARE(order, QStringList({"CheckBox1", "RadioButton1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
+                                     "Label3", "Label2", "Edit1"}));
         form->RadioButton2->SetChecked(true);
         form->BitBtn4->setFocus();
         QTest::keyClick(form->BitBtn4, Qt::Key_Tab);
@@ -80,15 +90,72 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->BitBtn4);
     }
 
-    void arrowsMoveAmongButtonsAndCheckBoxes()
+    void arrowsMoveAmongButtonsAndWords_data()
     {
-        form->CheckBox1->setFocus();
-        QTest::keyClick(form->CheckBox1, Qt::Key_Down);
+        QTest::addColumn<QString>("from");
+        QTest::newRow("button") << "BitBtn2";
+        QTest::newRow("word") << "Label3";
+    }
+
+    void arrowsMoveAmongButtonsAndWords()
+    {
+        QFETCH(QString, from);
+        auto *start = control<QWidget>(form, from.toLatin1());
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Up);
         QWidget *next = QApplication::focusWidget();
-        QVERIFY(next != form->CheckBox1);
-        QTest::keyClick(next, Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), form->CheckBox1);
-        QVERIFY(!form->CheckBox1->Checked());
+        QVERIFY(next != start);
+        QTest::keyClick(next, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QVERIFY(form->pressed.isEmpty());
+    }
+
+    // Within the group the arrows move the focus, and Space chooses.
+    void arrowsMoveWithinTheRadioGroupAndSpaceChooses()
+    {
+        form->RadioButton1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->RadioButton1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton2);
+        QVERIFY(!form->RadioButton1->Checked() && !form->RadioButton2->Checked());
+        QTest::keyClick(form->RadioButton2, Qt::Key_Space);
+        QVERIFY(form->RadioButton2->Checked());
+        QCOMPARE(form->RadioButton2->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(form->RadioButton1->focusPolicy(), Qt::ClickFocus);
+    }
+
+    // Space or Enter on a focused word is its click; a mouse click on it
+    // leaves the focus where it was; a label without a click action is no stop.
+    void aFocusedWordIsClickedBySpaceOrEnter()
+    {
+        QCOMPARE(form->Label1->focusPolicy(), Qt::NoFocus);
+        form->Label3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Label3, Qt::Key_Space);
+        QTest::keyClick(form->Label3, Qt::Key_Return);
+        QTest::keyClick(form->Label3, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(form->pressed, QStringList({"Label3", "Label3"}));
+        QTest::mouseClick(form->Label2, Qt::LeftButton);
+        QCOMPARE(form->pressed, QStringList({"Label3", "Label3", "Label2"}));
+        QCOMPARE(QApplication::focusWidget(), form->Label3);
+    }
+
+    // Tab into an edit with text selects it, so typing replaces it.
+    void tabSelectsTheTextOfAnEdit()
+    {
+        form->Edit1->SetText(QStringLiteral("слово"));
+        form->Label2->setFocus();
+        QTest::keyClick(form->Label2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("слово"));
+    }
+
+    // The word the keyboard has reached shows a focus rectangle.
+    void aFocusedWordShowsAFocusRectangle()
+    {
+        const QImage unfocused = form->Label3->grab().toImage();
+        form->BitBtn4->setFocus();
+        QTest::keyClick(form->BitBtn4, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Label3);
+        QVERIFY(form->Label3->grab().toImage() != unfocused);
     }
 
     void dialogKeys_data()

@@ -4,36 +4,65 @@
 #include "TControls.h"
 #include "TForm.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <climits>
+
 namespace {
 
-// A label: its caption is its name; a label with a click handler offers the
-// press action, so a pupil who cannot use the mouse can still choose a word.
+const char *const HeadsGroup = "headsGroup";
+
+// A label: its caption is its name. A label with a click handler can be
+// pressed; a word to choose is checkable and checked while it is chosen.
 class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(TLabel *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : QAccessibleWidget(label)
     {
     }
 
     TLabel *label() const { return static_cast<TLabel *>(object()); }
 
+    QAccessible::Role role() const override
+    {
+        if (!label()->OnClick)
+            return QAccessible::StaticText;
+        return label()->Choosable ? QAccessible::CheckBox : QAccessible::Link;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
             return label()->Caption();
-        if (t == QAccessible::Description && label()->accessibleDescription().isEmpty())
-            return label()->OnClick && label()->FontColor() == clBlue ? ChosenDescription : QString();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
+        s.readOnly = !label()->OnClick;
+        s.checkable = label()->Choosable;
+        s.checked = label()->Chosen();
         return s;
+    }
+
+    // A group's heading is the label for the group's controls; any other
+    // plain label is one for its screen, which reads it with its description
+    // (a screen reader then does not read it a second time).
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label) || label()->OnClick)
+            return found;
+        QObjectList targets = label()->property(HeadsGroup).value<QObjectList>();
+        if (targets.isEmpty())
+            targets.append(label()->window());
+        for (QObject *target : targets)
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(target))
+                found.append({iface, QAccessible::Label});
+        return found;
     }
 
     QStringList actionNames() const override
@@ -54,12 +83,30 @@ public:
         // reader's request has been answered, as a button's press does.
         QPointer<TLabel> target = label();
         QMetaObject::invokeMethod(
-            target,
-            [target] {
-                if (target && target->OnClick)
-                    Application->Guard(target->OnClick);
-            },
-            Qt::QueuedConnection);
+            target, [target] { if (target) target->Click(); }, Qt::QueuedConnection);
+    }
+};
+
+// A screen: a dialog (the main window a window) whose description is what
+// its labels say, which a screen reader reads when the screen becomes active.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm *form)
+        : QAccessibleWidget(form)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return Application && object() == Application->MainForm ? QAccessible::Window : QAccessible::Dialog;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto *form = static_cast<TForm *>(object());
+        if (t == QAccessible::Description && form->accessibleDescription().isEmpty() && form->Client())
+            return ScreenText(form->Client());
+        return QAccessibleWidget::text(t);
     }
 };
 
@@ -70,7 +117,7 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (auto *image = qobject_cast<TImage *>(object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
     if (auto *form = qobject_cast<TForm *>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return new FormAccessible(form);
     return nullptr;
 }
 
@@ -82,4 +129,58 @@ void InstallAccessibility()
     if (!installed)
         QAccessible::installFactory(factory);
     installed = true;
+}
+
+namespace {
+
+// The labels are the labels for the controls, and not read with the screen's
+// other labels; their words are returned.
+QString labelFor(const QList<TLabel *> &labels, const QList<QWidget *> &controls)
+{
+    QStringList words;
+    QObjectList targets;
+    for (QWidget *control : controls)
+        targets.append(control);
+    for (TLabel *label : labels) {
+        words.append(label->Caption().trimmed());
+        label->setProperty(HeadsGroup, QVariant::fromValue(targets));
+    }
+    return words.join(' ');
+}
+
+} // namespace
+
+void LabelGroup(const QList<TLabel *> &heading, const QList<QWidget *> &controls)
+{
+    const QString group = labelFor(heading, controls);
+    for (QWidget *control : controls)
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setAccessibleName(group + ' ' + button->text());
+        else
+            control->setAccessibleName(group);
+}
+
+void ContinueCaption(QAbstractButton *button, const QList<TLabel *> &rest)
+{
+    button->setAccessibleName(button->text().trimmed() + ' ' + labelFor(rest, {button}));
+}
+
+QString ScreenText(const QWidget *client)
+{
+    QList<TLabel *> labels;
+    for (TLabel *label : client->findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
+        if (!label->Caption().trimmed().isEmpty() && !label->property(HeadsGroup).isValid())
+            labels.append(label);
+    // One line of text a row, so that a verse is read line by line.
+    QStringList lines;
+    int row = INT_MIN;
+    for (const TLabel *label : InReadingOrder(labels)) {
+        if (label->y() != row)
+            lines.append(QString());
+        else
+            lines.last() += ' ';
+        lines.last() += label->Caption().trimmed();
+        row = label->y();
+    }
+    return lines.join('\n');
 }

@@ -20,6 +20,11 @@ bool handleDialogKey(TForm *form, QKeyEvent *e)
     if (held)
         return true; // Enter and Esc with Shift, Ctrl or Alt press nothing
     QWidget *focused = QApplication::focusWidget();
+    // Enter on a focused word is its click, as on a focused button.
+    if (auto *word = qobject_cast<TLabel *>(focused); enter && word && word->OnClick) {
+        word->Click();
+        return true;
+    }
     TBitBtn *button = nullptr;
     if (escape)
         button = form->CancelButton();

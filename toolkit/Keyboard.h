@@ -2,6 +2,6 @@
 class QKeyEvent;
 class TForm;
 
-// The dialog keys of a window: Enter and Esc press its buttons, Alt+F4 closes
-// it. Returns true when the key was taken.
+// The dialog keys of a window: Enter and Esc press its buttons (Enter on a
+// focused word clicks it), Alt+F4 closes it. Returns true when the key was taken.
 bool handleDialogKey(TForm *form, QKeyEvent *e);

@@ -1,28 +1,37 @@
 #include "Sound.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <alsa/asoundlib.h>
 #include <canberra.h>
+#include <sndfile.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 #include <dlfcn.h>
 
 namespace {
 
-// libcanberra and ALSA are loaded at the first sound rather than at start-up:
-// the program plays one sound, at the end of the chain, and loading them
-// with the program (seven libraries) costs every start a millisecond or more.
+using namespace std::chrono_literals;
+
+// libcanberra, ALSA and libsndfile are loaded at the first sound rather than
+// at start-up: the program plays one sound, at the end of the chain, and
+// loading them with the program (more than a dozen libraries with those they
+// need) would cost every start a millisecond or more.
 struct SoundLibraries {
     decltype(&::ca_context_create) ca_context_create = nullptr;
     decltype(&::ca_context_change_props) ca_context_change_props = nullptr;
     decltype(&::ca_context_set_driver) ca_context_set_driver = nullptr;
     decltype(&::ca_context_open) ca_context_open = nullptr;
     decltype(&::ca_context_play_full) ca_context_play_full = nullptr;
+    decltype(&::ca_context_cancel) ca_context_cancel = nullptr;
     decltype(&::ca_context_destroy) ca_context_destroy = nullptr;
     decltype(&::ca_proplist_create) ca_proplist_create = nullptr;
     decltype(&::ca_proplist_sets) ca_proplist_sets = nullptr;
@@ -44,6 +53,7 @@ const SoundLibraries *sound()
         WORD_GROUPS_LOAD(canberra, ca_context_set_driver);
         WORD_GROUPS_LOAD(canberra, ca_context_open);
         WORD_GROUPS_LOAD(canberra, ca_context_play_full);
+        WORD_GROUPS_LOAD(canberra, ca_context_cancel);
         WORD_GROUPS_LOAD(canberra, ca_context_destroy);
         WORD_GROUPS_LOAD(canberra, ca_proplist_create);
         WORD_GROUPS_LOAD(canberra, ca_proplist_sets);
@@ -52,15 +62,92 @@ const SoundLibraries *sound()
             WORD_GROUPS_LOAD(alsa, snd_lib_error_set_handler);
 #undef WORD_GROUPS_LOAD
         const bool complete = lib.ca_context_create && lib.ca_context_change_props && lib.ca_context_set_driver
-            && lib.ca_context_open && lib.ca_context_play_full && lib.ca_context_destroy && lib.ca_proplist_create
-            && lib.ca_proplist_sets && lib.ca_proplist_destroy;
+            && lib.ca_context_open && lib.ca_context_play_full && lib.ca_context_cancel && lib.ca_context_destroy
+            && lib.ca_proplist_create && lib.ca_proplist_sets && lib.ca_proplist_destroy;
         return complete ? &lib : nullptr;
     }();
     return loaded;
 }
 
+// libsndfile's calls, or null when it cannot be loaded.
+struct WaveLibrary {
+    decltype(&::sf_open_virtual) sf_open_virtual = nullptr;
+    decltype(&::sf_command) sf_command = nullptr;
+    decltype(&::sf_readf_float) sf_readf_float = nullptr;
+    decltype(&::sf_writef_float) sf_writef_float = nullptr;
+    decltype(&::sf_error) sf_error = nullptr;
+    decltype(&::sf_close) sf_close = nullptr;
+};
+
+const WaveLibrary *sndfile()
+{
+    static const WaveLibrary *loaded = [] () -> const WaveLibrary * {
+        static WaveLibrary lib;
+        void *sndfile = dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!sndfile)
+            return nullptr;
+#define WORD_GROUPS_LOAD(name) lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(sndfile, #name))
+        WORD_GROUPS_LOAD(sf_open_virtual);
+        WORD_GROUPS_LOAD(sf_command);
+        WORD_GROUPS_LOAD(sf_readf_float);
+        WORD_GROUPS_LOAD(sf_writef_float);
+        WORD_GROUPS_LOAD(sf_error);
+        WORD_GROUPS_LOAD(sf_close);
+#undef WORD_GROUPS_LOAD
+        const bool complete = lib.sf_open_virtual && lib.sf_command && lib.sf_readf_float && lib.sf_writef_float
+            && lib.sf_error && lib.sf_close;
+        return complete ? &lib : nullptr;
+    }();
+    return loaded;
+}
+
+// libsndfile reads and writes through a QIODevice. Nothing is sought
+// outside the device: a wave file's sizes can point anywhere.
+sf_count_t deviceLength(void *device) { return static_cast<QIODevice *>(device)->size(); }
+
+sf_count_t deviceSeek(sf_count_t offset, int whence, void *data)
+{
+    auto *device = static_cast<QIODevice *>(data);
+    const qint64 base = whence == SEEK_CUR ? device->pos() : whence == SEEK_END ? device->size() : 0;
+    if (offset < -base || offset > device->size() - base)
+        return -1;
+    return device->seek(base + offset) ? device->pos() : -1;
+}
+
+sf_count_t deviceRead(void *bytes, sf_count_t count, void *device)
+{
+    return qMax<qint64>(0, static_cast<QIODevice *>(device)->read(static_cast<char *>(bytes), count));
+}
+
+sf_count_t deviceWrite(const void *bytes, sf_count_t count, void *device)
+{
+    return qMax<qint64>(0, static_cast<QIODevice *>(device)->write(static_cast<const char *>(bytes), count));
+}
+
+sf_count_t deviceTell(void *device) { return static_cast<QIODevice *>(device)->pos(); }
+
+// A format a sound could have: a wave file of 8,000 to 192,000 frames a
+// second, at most 8 channels, PCM or float samples. Anything else (a 1 Hz
+// header would hold the program for hours) is taken for a broken file.
+bool plausible(const SF_INFO &info)
+{
+    const int container = info.format & SF_FORMAT_TYPEMASK;
+    const int samples = info.format & SF_FORMAT_SUBMASK;
+    const bool pcmOrFloat = samples == SF_FORMAT_PCM_U8 || samples == SF_FORMAT_PCM_S8 || samples == SF_FORMAT_PCM_16
+        || samples == SF_FORMAT_PCM_24 || samples == SF_FORMAT_PCM_32 || samples == SF_FORMAT_FLOAT
+        || samples == SF_FORMAT_DOUBLE;
+    return (container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX) && pcmOrFloat && info.samplerate >= 8000
+        && info.samplerate <= 192000 && info.channels >= 1 && info.channels <= 8;
+}
+
 // The desktop's default event sounds, in the order they stand in for a file.
 const char *const DefaultSounds[] = {"dialog-information", "bell"};
+
+// How long past a sound's own length the end of its play is waited for,
+// should the sound server stop playing it; the theme's event sounds are a
+// few seconds at most, and their length is not known beforehand.
+constexpr auto EndMargin = 3s;
+constexpr auto EventSoundLimit = 10s;
 
 // libcanberra reports the end of a sound on a thread of its own.
 struct Finish {
@@ -79,21 +166,32 @@ void finished(ca_context *, uint32_t, int error, void *data)
     finish->Ended.notify_one();
 }
 
-// Plays one sound described by a property (a file name or an event id) to its end.
-bool playToEnd(const SoundLibraries &lib, ca_context *context, const char *property, const char *value)
+enum class Outcome { Ended, Failed, Stalled };
+
+// Plays one sound described by a property (a file name or an event id) to its
+// end, or until the limit, when it is cancelled: the server has stalled.
+// `finish` hears of the end and must outlive the context.
+Outcome playToEnd(const SoundLibraries &lib, ca_context *context, Finish &finish, const char *property,
+                  const char *value, std::chrono::milliseconds limit)
 {
     ca_proplist *props = nullptr;
     if (lib.ca_proplist_create(&props) != CA_SUCCESS)
-        return false;
+        return Outcome::Failed;
     lib.ca_proplist_sets(props, property, value);
-    Finish finish;
-    const int started = lib.ca_context_play_full(context, 1, props, finished, &finish);
+    const uint32_t id = 1;
+    finish.Done = false;
+    const int started = lib.ca_context_play_full(context, id, props, finished, &finish);
     lib.ca_proplist_destroy(props);
     if (started != CA_SUCCESS)
-        return false;
-    std::unique_lock lock(finish.Lock);
-    finish.Ended.wait(lock, [&] { return finish.Done; });
-    return finish.Error == CA_SUCCESS;
+        return Outcome::Failed;
+    {
+        std::unique_lock lock(finish.Lock);
+        if (finish.Ended.wait_for(lock, limit, [&] { return finish.Done; }))
+            return finish.Error == CA_SUCCESS ? Outcome::Ended : Outcome::Failed;
+    }
+    // Outside the lock: the library reports the cancel to `finished` at once.
+    lib.ca_context_cancel(context, id);
+    return Outcome::Stalled;
 }
 
 void quietAlsa(const char *, int, const char *, int, const char *, ...) {}
@@ -121,25 +219,97 @@ ca_context *openOutput(const SoundLibraries &lib)
     return nullptr;
 }
 
+// Where the copy of a file that is played is kept meanwhile: the user's
+// runtime folder, private and in memory.
+QString runtimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
+}
+
 } // namespace
+
+std::optional<double> CopyPlayableWave(QIODevice &in, QIODevice &out)
+{
+    // Only a wave file reaches libsndfile's readers.
+    const QByteArray head = in.peek(12);
+    const WaveLibrary *lib = sndfile();
+    if (!lib || !head.startsWith("RIFF") || head.mid(8) != "WAVE")
+        return {};
+    SF_VIRTUAL_IO io{deviceLength, deviceSeek, deviceRead, deviceWrite, deviceTell};
+    SF_INFO info{};
+    SNDFILE *reader = lib->sf_open_virtual(&io, SFM_READ, &info, &in);
+    if (!reader)
+        return {};
+    std::optional<double> seconds;
+    SF_INFO copyInfo{};
+    copyInfo.samplerate = info.samplerate;
+    copyInfo.channels = info.channels;
+    // More than two channels need their speakers named, or the sound library
+    // refuses some counts; they get the first ones of the wave format's order.
+    copyInfo.format = (info.channels > 2 ? SF_FORMAT_WAVEX : SF_FORMAT_WAV) | SF_FORMAT_PCM_16;
+    int speakers[] = {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_CENTER,
+                      SF_CHANNEL_MAP_LFE, SF_CHANNEL_MAP_REAR_LEFT, SF_CHANNEL_MAP_REAR_RIGHT,
+                      SF_CHANNEL_MAP_FRONT_LEFT_OF_CENTER, SF_CHANNEL_MAP_FRONT_RIGHT_OF_CENTER};
+    SNDFILE *writer = plausible(info) ? lib->sf_open_virtual(&io, SFM_WRITE, &copyInfo, &out) : nullptr;
+    if (writer && info.channels > 2
+        && !lib->sf_command(writer, SFC_SET_CHANNEL_MAP_INFO, speakers, int(info.channels * sizeof(int)))) {
+        lib->sf_close(writer);
+        writer = nullptr;
+    }
+    if (writer) {
+        // Samples beyond full scale (float ones can be) are clipped, not wrapped.
+        lib->sf_command(writer, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+        // Whole frames only: a partial frame at the end of the data is never read.
+        const sf_count_t chunk = 4096;
+        std::vector<float> samples(chunk * info.channels);
+        sf_count_t frames = 0, read = 0;
+        bool written = true;
+        while (written && (read = lib->sf_readf_float(reader, samples.data(), chunk)) > 0) {
+            written = lib->sf_writef_float(writer, samples.data(), read) == read;
+            frames += read;
+        }
+        // Closing the copy writes its header's sizes.
+        written = lib->sf_close(writer) == 0 && written;
+        if (written && frames > 0 && lib->sf_error(reader) == SF_ERR_NO_ERROR)
+            seconds = double(frames) / info.samplerate;
+    }
+    lib->sf_close(reader);
+    return seconds;
+}
 
 bool PlaySound(const QString &fileName)
 {
     const SoundLibraries *lib = sound();
     if (!lib)
         return false;
+    // The sound library gets a checked copy of the file, never the file
+    // itself: its own reader aborts the program on some broken files. Only a
+    // plain file is opened: a directory, a pipe or a device of that name could
+    // block the reader.
+    QTemporaryFile copy(QDir(runtimeFolder()).filePath(QStringLiteral("word-groups-XXXXXX.wav")));
+    // How long the copy may take to play, when it is playable.
+    std::optional<std::chrono::milliseconds> limit;
+    if (QFileInfo(fileName).isFile()) {
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly) && copy.open())
+            if (const std::optional<double> seconds = CopyPlayableWave(file, copy); seconds && copy.flush())
+                limit = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::duration<double>(*seconds) + EndMargin);
+    }
     ca_context *context = openOutput(*lib);
     if (!context)
         return false;
-    // Only a plain file is opened: a directory, a pipe or a device of that name
-    // could block the reader.
-    bool played = QFileInfo(fileName).isFile()
-        && playToEnd(*lib, context, CA_PROP_MEDIA_FILENAME, QFile::encodeName(fileName).constData());
+    Finish finish;
+    Outcome outcome = Outcome::Failed;
+    if (limit)
+        outcome = playToEnd(*lib, context, finish, CA_PROP_MEDIA_FILENAME,
+                            QFile::encodeName(copy.fileName()).constData(), *limit);
     for (const char *event : DefaultSounds) {
-        if (played)
+        if (outcome != Outcome::Failed)
             break;
-        played = playToEnd(*lib, context, CA_PROP_EVENT_ID, event);
+        outcome = playToEnd(*lib, context, finish, CA_PROP_EVENT_ID, event, EventSoundLimit);
     }
     lib->ca_context_destroy(context);
-    return played;
+    return outcome == Outcome::Ended;
 }

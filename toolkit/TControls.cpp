@@ -5,8 +5,13 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,13 +64,16 @@ void TLabel::SetCaption(const QString &caption)
 
 void TLabel::SetFontColor(TColor color)
 {
+    const bool wasChosen = Chosen();
     Color = color;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor::fromRgb(color));
     setPalette(pal);
     // A word turned blue is chosen: a screen reader hears of it.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    if (Chosen() != wasChosen) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -86,8 +94,60 @@ void TLabel::mouseReleaseEvent(QMouseEvent *e)
     const bool click = Pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     Pressed = false;
     QLabel::mouseReleaseEvent(e);
-    if (click && OnClick)
+    if (click)
+        Click();
+}
+
+void TLabel::Click()
+{
+    if (OnClick)
         Application->Guard(OnClick);
+}
+
+void TLabel::keyPressEvent(QKeyEvent *e)
+{
+    // Enter is one of the window's dialog keys (Keyboard.cpp); Space and the
+    // arrows are the label's own, as they are a check box's.
+    if (!OnClick || (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Space:
+        if (!e->isAutoRepeat())
+            Click();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        break;
+    default:
+        QLabel::keyPressEvent(e);
+    }
+}
+
+void TLabel::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+QList<TLabel *> InReadingOrder(QList<TLabel *> labels)
+{
+    std::stable_sort(labels.begin(), labels.end(), [](const TLabel *a, const TLabel *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return labels;
 }
 
 // ---- TImage
@@ -120,14 +180,47 @@ TCheckBox::TCheckBox(TForm *owner, const char *name, QRect bounds, const QString
 TRadioButton::TRadioButton(TForm *owner, const char *name, QRect bounds, const QString &caption,
                            const TFont &font, int tabOrder)
     : QRadioButton(caption, owner->Client())
+    , TabOrder(tabOrder)
 {
     applyFont(this, font);
     outlineBox(this);
     owner->Adopt(this, name, bounds, tabOrder);
-    // Tab reaches the group only through its selected button.
-    setFocusPolicy(Qt::ClickFocus);
-    connect(this, &QAbstractButton::toggled, this,
-            [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
+    connect(this, &QAbstractButton::toggled, this, [this] { arrangeTabStop(); });
+    arrangeTabStop();
+}
+
+void TRadioButton::arrangeTabStop()
+{
+    // The group is one tab stop, as on every desktop: its chosen button, or
+    // its first in tab order while none is chosen. Qt's arrow keys move among
+    // the group's buttons whatever their focus policy.
+    const QList<TRadioButton *> group = parentWidget()->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly);
+    TRadioButton *stop = nullptr;
+    for (TRadioButton *button : group)
+        if (button->isChecked())
+            stop = button;
+    if (!stop)
+        for (TRadioButton *button : group)
+            if (!stop || button->TabOrder < stop->TabOrder)
+                stop = button;
+    for (TRadioButton *button : group)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TEdit::focusInEvent(QFocusEvent *e)
+{
+    // Reached by Tab, a line edit selects its text, and so moves its caret
+    // before Qt tells a screen reader of the focus; Orca then takes the edit
+    // as focused without a word. An empty edit has nothing to select: it
+    // takes the focus as if clicked, so the focus is told first.
+    const bool selects = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
+        || e->reason() == Qt::ShortcutFocusReason;
+    if (selects && text().isEmpty()) {
+        QFocusEvent plain(e->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        return;
+    }
+    QLineEdit::focusInEvent(e);
 }
 
 TEdit::TEdit(TForm *owner, const char *name, QRect bounds, const TFont &font, int tabOrder)

@@ -22,7 +22,9 @@ using TNotifyEvent = std::function<void()>;
 enum TCursor { crDefault, crHandPoint };
 
 // One line of text, never wrapped, sized to its text with no margin; the
-// height stays the design's line height.
+// height stays the design's line height. A label with a click handler is a
+// word the keyboard reaches too: it takes the focus after the window's other
+// controls, shows a focus rectangle, and Space or Enter on it is a click.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -35,16 +37,27 @@ public:
     void SetFontColor(TColor color);
 
     TNotifyEvent OnClick;
+    // A word to choose: marked (blue), it is chosen, and a screen reader
+    // hears it as a ticked box; other clickable labels are heard as links.
+    bool Choosable = false;
+    bool Chosen() const { return Choosable && Color == clBlue; }
+    // Runs the click handler, as a click on the label does.
+    void Click();
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void autoSize();
     TColor Color;
     bool Pressed = false;
 };
+
+// The labels by rows, top to bottom, and each row from the left.
+QList<TLabel *> InReadingOrder(QList<TLabel *> labels);
 
 // A picture drawn unscaled from the control's top-left corner, clipped to it.
 class TImage : public QWidget {
@@ -73,7 +86,7 @@ protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
-// All radio buttons of a window form one group; only the selected one is a tab stop.
+// All radio buttons of a window form one group, reached by Tab at one button.
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -85,6 +98,10 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+private:
+    void arrangeTabStop();
+    const int TabOrder;
 };
 
 class TEdit : public QLineEdit {
@@ -94,6 +111,9 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString &t) { setText(t); }
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
 };
 
 enum TBitBtnKind { bkIgnore, bkCancel, bkClose, bkOK };

@@ -4,6 +4,7 @@
 #include "TControls.h"
 
 #include <QCloseEvent>
+#include <climits>
 #include <QDeadlineTimer>
 #include <QScreen>
 #include <QWindow>
@@ -69,6 +70,16 @@ void TForm::finishDesign()
 {
     std::stable_sort(TabStops.begin(), TabStops.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    // The words with a click action follow the other controls, in reading
+    // order, so that the keyboard reaches them too.
+    QList<TLabel *> words;
+    for (TLabel *label : ClientArea->findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->OnClick)
+            words.append(label);
+    for (TLabel *word : InReadingOrder(words)) {
+        word->setFocusPolicy(Qt::TabFocus); // a click still leaves the focus where it is
+        TabStops.append({INT_MAX, word});
+    }
     for (int i = 1; i < TabStops.size(); ++i)
         QWidget::setTabOrder(TabStops[i - 1].second, TabStops[i].second);
     // Scroll bars appear once the client area is smaller than the controls' extent.
@@ -111,8 +122,11 @@ TBitBtn *TForm::CancelButton() const
     return firstButton(ClientArea, bkCancel);
 }
 
+quint64 TForm::ShownCount = 0;
+
 void TForm::Show()
 {
+    ++ShownCount;
     EnsureDesigned();
     if (WindowState == wsMaximized) {
         FitToWorkArea();
@@ -141,8 +155,17 @@ void TForm::Close()
     }
     const bool wasActive = isActiveWindow();
     hide();
-    if (wasActive && Application)
-        Application->ActivateNext(this);
+    // The handler that closes a screen often opens its successor next: the
+    // keyboard goes back to another window only once the handler has
+    // returned, and only if no window has been shown meanwhile, so that no
+    // window is activated (and announced by a screen reader) on the way.
+    if (wasActive && Application) {
+        const quint64 shown = ShownCount;
+        QTimer::singleShot(0, Application, [shown] {
+            if (shown == ShownCount && Application)
+                Application->ActivateNext(nullptr);
+        });
+    }
     // Nothing can show a closed screen again: release it once its handler has returned.
     deleteLater();
 }

@@ -84,4 +84,5 @@ private:
     bool Designed = false;
     bool Placing = false;
     QList<QPair<int, QWidget *>> TabStops;
+    static quint64 ShownCount; // calls of Show(), to tell whether a window was shown since
 };

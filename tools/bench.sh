@@ -2,6 +2,7 @@
 # Builds the benchmark in Release and runs it on a virtual display of its own,
 # with a private session bus; prints the table. Arguments go to bench
 # (--runs N start-up runs of each program, --passes N passes through the chain).
+# Installs what it needs first (may run sudo apt-get).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the screenshot tool and renders the screens to PNG files on Qt's
-# offscreen platform, on a 1024 x 768 desktop.
+# offscreen platform, on a 1024 x 768 desktop. Installs what it needs first
+# (may run sudo apt-get).
 #   tools/screenshots.sh [OUTDIR [SHOT...]]   default: build/screenshots, every shot
 #   tools/screenshots.sh --gallery            refreshes the README's gallery in docs/screenshots
 #   tools/screenshots.sh --check-gallery [PROGRAM [OUTDIR]]

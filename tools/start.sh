@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program and starts it. Installs what building needs first
+# (may run sudo apt-get).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh

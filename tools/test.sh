@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
-# Builds the program and runs the whole test suite on a virtual display of its own.
+# Builds the program and runs the whole test suite on a virtual display of its
+# own, then again built with the sanitizers. Installs what it needs first
+# (may run sudo apt-get). With CI=true a compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 # The sound tests play on a null sink of a PipeWire server of their own; the
-# desktop tests validate the desktop files and drive the program on the AT-SPI bus;
-# the gallery test brings its shots to 256 colours with imagemagick.
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool \
+# desktop tests validate the desktop files, drive the program on the AT-SPI
+# bus and compare its windows under several locales; the gallery test brings
+# its shots to 256 colours with imagemagick, and needs the desktop font the
+# gallery was drawn with (DejaVu Sans, in the message box); the package tests
+# build the Debian package and run Debian's checks on it.
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool imagemagick fonts-dejavu-core \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
-    qt6-base-private-dev imagemagick "${SANITIZER_PACKAGES[@]}"
-cmake --preset normal >/dev/null
+    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake --preset normal -DWORD_GROUPS_WERROR=$werror >/dev/null
 cmake --build --preset normal
 # The same suite built with AddressSanitizer and UBSan by clang, with the
 # fuzzers of the file decoders, each run for a few seconds.
-cmake --preset san >/dev/null
+cmake --preset san -DWORD_GROUPS_WERROR=$werror >/dev/null
 cmake --build --preset san
 
 source tools/display.sh
 start_virtual_display
-ctest --preset normal -j "$(nproc)"
-ctest --preset san -j "$(nproc)"
+# Both suites run even when the first fails.
+status=0
+ctest --preset normal -j "$(nproc)" || status=1
+ctest --preset san -j "$(nproc)" || status=1
+exit $status
