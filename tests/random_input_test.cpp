@@ -275,6 +275,24 @@ QString solvedCountFault(const TForm19 *form)
     return {};
 }
 
+// The termination flag, as a field or (once the end of the program is
+// mended to leave the event loop itself) behind Terminated() and Reset().
+template <class App> bool terminated(const App *app)
+{
+    if constexpr (requires { app->Terminated(); })
+        return app->Terminated();
+    else
+        return app->Terminated;
+}
+
+template <class App> void clearTermination(App *app)
+{
+    if constexpr (requires { app->Reset(); })
+        app->Reset();
+    else
+        app->Terminated = false;
+}
+
 int serial(const QObject *form)
 {
     return form->property("randomRunSerial").toInt();
@@ -322,7 +340,7 @@ public:
             EndWatch.stop();
             if (!Application->CreatedForms().isEmpty())
                 fault(QStringLiteral("%1 windows outlived the program").arg(Application->CreatedForms().size()));
-            Application->Terminated = false;
+            clearTermination(Application);
         }
         Watcher.stop();
     }
@@ -419,16 +437,16 @@ private:
         if (!menu || !QTest::qWaitForWindowActive(menu))
             return fault("the menu did not become active at start-up");
         checkResources();
-        while (Remaining > 0 && Faults.isEmpty() && !Application->Terminated)
+        while (Remaining > 0 && Faults.isEmpty() && !terminated(Application))
             step();
-        if (Application->Terminated) {
+        if (terminated(Application)) {
             ++Restarts;
             note("the program ended; start it again");
         } else {
             // The run is over: end the program the way the pupil does.
             note("close the menu by its frame");
             QWindowSystemInterface::handleCloseEvent<Sync>(Application->MainForm->windowHandle());
-            if (!Application->Terminated)
+            if (!terminated(Application))
                 fault("closing the menu did not end the program");
         }
         EndWatch.start();
@@ -474,7 +492,7 @@ private:
         else
             randomEvent();
         settle();
-        if (!Application->Terminated && Faults.isEmpty())
+        if (!terminated(Application) && Faults.isEmpty())
             judgeOutcome(record);
         Current = outer;
         if (!outer) // a closed screen is released once its handler has returned
@@ -900,7 +918,7 @@ private:
     void check(bool outermost, bool justShown = false)
     {
         TForm *menu = Application->MainForm;
-        if (Application->Terminated || !Faults.isEmpty())
+        if (terminated(Application) || !Faults.isEmpty())
             return;
         if (!menu || !menu->isVisible())
             return fault("the menu is not on view");
