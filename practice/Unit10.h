@@ -4,6 +4,8 @@
 #include "TControls.h"
 #include "TForm.h"
 
+#include <QList>
+
 #include <cstdint>
 
 class TForm10 : public TForm {
@@ -38,6 +40,8 @@ public:
     static constexpr int WordsToFind = 4;
     // The right words found so far, each counted once: always the number of them shown in blue.
     std::int32_t FoundCount = 0;
+    // The four homophones; every other line end is a homonym or a homoform.
+    QList<TLabel *> RightWords() const { return {Label4, Label6, Label16, Label18}; }
 
     void Label4Click();
     void Label6Click();

@@ -26,7 +26,7 @@ void TForm11::design()
 
 void TForm11::BitBtn1Click()
 {
-    if (RadioButton3->Checked())
+    if (Answer()->Checked())
         Advance<TForm12>(this);
     else
         Feedback(WrongAnswer);

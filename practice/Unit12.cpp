@@ -33,7 +33,7 @@ void TForm12::design()
 
 void TForm12::BitBtn1Click()
 {
-    if (RadioButton4->Checked())
+    if (Answer()->Checked())
         Advance<TForm13>(this);
     else
         Feedback(WrongAnswer);

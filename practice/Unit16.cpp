@@ -28,7 +28,7 @@ void TForm16::design()
 void TForm16::BitBtn1Click()
 {
     // Агрессивный; nothing chosen is wrong too.
-    if (!RadioButton3->Checked()) {
+    if (!Answer()->Checked()) {
         Feedback(WrongAnswer);
         return;
     }

@@ -25,7 +25,7 @@ void TForm20::design()
 void TForm20::BitBtn1Click()
 {
     // Поступок - проступок; nothing chosen is wrong too.
-    if (!RadioButton2->Checked()) {
+    if (!Answer()->Checked()) {
         Feedback(WrongAnswer);
         return;
     }

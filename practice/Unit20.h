@@ -10,6 +10,8 @@ public:
     TRadioButton *RadioButton1 = nullptr;
     TRadioButton *RadioButton2 = nullptr;
     TRadioButton *RadioButton3 = nullptr;
+    // The right answer.
+    TRadioButton *Answer() const { return RadioButton2; }
     TBitBtn *BitBtn1 = nullptr;
 
     void BitBtn1Click();

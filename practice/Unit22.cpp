@@ -45,7 +45,7 @@ void TForm22::design()
 void TForm22::BitBtn1Click()
 {
     // Sentence 4: "за большие проступки"; the right answer shows no dialog.
-    if (!RadioButton4->Checked()) {
+    if (!Answer()->Checked()) {
         Feedback(WrongAnswer);
         return;
     }

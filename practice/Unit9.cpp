@@ -31,7 +31,7 @@ void TForm9::design()
 
 void TForm9::BitBtn1Click()
 {
-    if (RadioButton1->Checked())
+    if (Answer()->Checked())
         Advance<TForm10>(this);
     else
         Feedback(WrongAnswer);

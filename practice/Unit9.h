@@ -18,6 +18,8 @@ public:
     TRadioButton *RadioButton2 = nullptr;
     TRadioButton *RadioButton3 = nullptr;
     TRadioButton *RadioButton4 = nullptr;
+    // The right answer.
+    TRadioButton *Answer() const { return RadioButton1; }
     TBitBtn *BitBtn1 = nullptr;
 
     void BitBtn1Click();

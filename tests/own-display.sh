@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X display of its own of the given size, bare or
+# under openbox, so that a test can have the screen size it needs while
+# others use the shared display.
+#   own-display.sh WIDTHxHEIGHT bare|openbox COMMAND...
+# Skips (77) when Xvfb or openbox is not installed.
+set -euo pipefail
+size=$1 wm=$2
+shift 2
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+[ "$wm" = bare ] || command -v openbox >/dev/null || { echo "openbox is not installed: skipped"; exit 77; }
+runtime=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$runtime"' EXIT
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${size}x24" 3>"$runtime/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$runtime/display")" XDG_RUNTIME_DIR="$runtime"
+if [ "$wm" = openbox ]; then
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    # The window manager is there once it has named itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
+"$@"
