@@ -158,7 +158,12 @@ enum class Outcome {
 };
 
 struct Expected {
-    Outcome outcome = Outcome::NotJudging;
+    Expected(Outcome outcome = Outcome::NotJudging, QString text = {})
+        : outcome(outcome)
+        , text(std::move(text))
+    {
+    }
+    Outcome outcome;
     QString text; // the dialog text of a right answer; empty for none
 };
 
