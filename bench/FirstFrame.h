@@ -81,10 +81,8 @@ protected:
             }
             return false;
         case QEvent::Expose:
-        case QEvent::UpdateRequest:
-            break;
-        default:
-            return false;
+        case QEvent::UpdateRequest: break;
+        default: return false;
         }
         // The events that paint a window flush it before they return: deliver
         // this one here, then see whether it painted.

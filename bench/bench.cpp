@@ -99,8 +99,8 @@ double instructions(const std::vector<std::string> &args)
         return NAN;
     run(args);
     const std::string out = "callgrind." + args[0] + ".out";
-    std::vector<std::string> under = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--log-file=/dev/null",
-                                      here + "/" + args[0]};
+    std::vector<std::string> under = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out,
+                                      "--log-file=/dev/null", here + "/" + args[0]};
     under.insert(under.end(), args.begin() + 1, args.end());
     run(under, true);
     double count = NAN;
@@ -262,7 +262,8 @@ int main(int argc, char *argv[])
     std::printf("  %-40s %10.0f %10.0f %8.2f %s\n", "peak over the chain; memory floor", hwmLast,
                 median(memoryFloor.hwmKiB), peakRatio, "<= 1.3");
     std::printf("  (memory floor: a bare 1024 x 390 window, then a maximised window)\n");
-    std::printf("\nPictures: decoding all %s embedded pictures once with libjpeg\n", pictures.value("pictures").c_str());
+    std::printf("\nPictures: decoding all %s embedded pictures once with libjpeg\n",
+                pictures.value("pictures").c_str());
     std::printf("  %-40s %10.2f\n", "median time (ms)", median(decode));
     std::printf("\nstartup-ratio-text-floor %.2f\n", startupRatio);
     std::printf("startup-instructions-ratio-text-floor %.2f\n", instructionsRatio);

@@ -38,7 +38,8 @@ void dismissDialogsOnceShown(FirstFrames &frames)
 {
     frames.OnFrame = [](QWidget *window, long long) {
         if (auto *box = qobject_cast<QMessageBox *>(window))
-            QMetaObject::invokeMethod(box, [box] { box->buttons().constFirst()->click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box, [box] { box->buttons().constFirst()->click(); }, Qt::QueuedConnection);
     };
 }
 

@@ -45,8 +45,7 @@ int main(int argc, char *argv[])
             // As the completion screen does: without a window manager nothing else would size it.
             maximised.setGeometry(maximised.screen()->availableGeometry());
             maximised.showMaximized();
-        }
-        else
+        } else
             report(at);
     };
     window.show();

@@ -49,8 +49,7 @@ public:
 
     // One box per phrase, in the phrase's own column: верный друг - преданный, верное средство -
     // проверенное, верный расчёт - точный, верный глаз - меткий, верный ответ - правильный.
-    inline static const TickKey AnswerKey
-        = {"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"};
+    inline static const TickKey AnswerKey = {"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"};
 
     void BitBtn1Click();
 

@@ -16,14 +16,11 @@ void TForm15::design()
 
     Label1 = new TLabel(this, "Label1", {208, 0, 188, 31}, "Замените глагол", Times(27, fsRegular, clGreen));
     Label2 = new TLabel(this, "Label2", {408, 0, 57, 31}, "жить", Times(27, fsRegular, clNavy));
-    Label3 = new TLabel(this, "Label3", {480, 0, 330, 31}, "более точными синонимами:",
-                        Times(27, fsRegular, clGreen));
-    Label4 = new TLabel(this, "Label4", {8, 40, 210, 27}, "1. Человек не может",
-                        Times(24, fsRegular, clBlack));
+    Label3 = new TLabel(this, "Label3", {480, 0, 330, 31}, "более точными синонимами:", Times(27, fsRegular, clGreen));
+    Label4 = new TLabel(this, "Label4", {8, 40, 210, 27}, "1. Человек не может", Times(24, fsRegular, clBlack));
     Label5 = new TLabel(this, "Label5", {232, 40, 51, 27}, "жить", Times(24, fsRegular, clNavy));
     Label6 = new TLabel(this, "Label6", {296, 40, 101, 27}, "без пищи.", Times(24, fsRegular, clBlack));
-    Label7 = new TLabel(this, "Label7", {16, 184, 172, 23}, "2. Старик и доныне",
-                        Times(21, fsRegular, clBlack));
+    Label7 = new TLabel(this, "Label7", {16, 184, 172, 23}, "2. Старик и доныне", Times(21, fsRegular, clBlack));
     Label8 = new TLabel(this, "Label8", {200, 184, 58, 23}, "живёт.", Times(21, fsRegular, clNavy));
     Label9 = new TLabel(this, "Label9", {408, 40, 76, 27}, "3. Лоси", Times(24, fsRegular, clBlack));
     Label10 = new TLabel(this, "Label10", {488, 40, 63, 27}, "живут", Times(24, fsRegular, clNavy));

@@ -12,8 +12,7 @@ void TForm17::design()
     const TFont word = Times(21, fsRegular, clWindowText);
     const TFont button = Times(19, fsRegular, clWindowText);
 
-    Label1 = new TLabel(this, "Label1", {328, 8, 348, 31},
-                        "Укажите антонимичные пары:", Times(27, fsRegular, clGreen));
+    Label1 = new TLabel(this, "Label1", {328, 8, 348, 31}, "Укажите антонимичные пары:", Times(27, fsRegular, clGreen));
     CheckBox1 = new TCheckBox(this, "CheckBox1", {128, 64, 217, 25}, "Сжимать - разжимать", &word, 0);
     CheckBox2 = new TCheckBox(this, "CheckBox2", {128, 120, 217, 25}, "Сгибать - разгибать", &word, 1);
     CheckBox3 = new TCheckBox(this, "CheckBox3", {128, 176, 217, 25}, "Сжижать - разжижать", &word, 2);

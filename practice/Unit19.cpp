@@ -115,13 +115,34 @@ void TForm19::design()
     BitBtn7->OnClick = [this] { BitBtn7Click(); };
 }
 
-void TForm19::BitBtn1Click() { judgeRow(0); }
-void TForm19::BitBtn2Click() { judgeRow(1); }
-void TForm19::BitBtn3Click() { judgeRow(2); }
-void TForm19::BitBtn4Click() { judgeRow(3); }
-void TForm19::BitBtn5Click() { judgeRow(4); }
-void TForm19::BitBtn6Click() { judgeRow(5); }
-void TForm19::BitBtn7Click() { judgeRow(6); }
+void TForm19::BitBtn1Click()
+{
+    judgeRow(0);
+}
+void TForm19::BitBtn2Click()
+{
+    judgeRow(1);
+}
+void TForm19::BitBtn3Click()
+{
+    judgeRow(2);
+}
+void TForm19::BitBtn4Click()
+{
+    judgeRow(3);
+}
+void TForm19::BitBtn5Click()
+{
+    judgeRow(4);
+}
+void TForm19::BitBtn6Click()
+{
+    judgeRow(5);
+}
+void TForm19::BitBtn7Click()
+{
+    judgeRow(6);
+}
 
 void TForm19::judgeRow(int index)
 {

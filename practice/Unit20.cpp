@@ -11,8 +11,7 @@ void TForm20::design()
 
     const TFont pair = Times(21, fsRegular, clWindowText);
 
-    Label1 = new TLabel(this, "Label1", {312, 16, 314, 31}, "Какая пара слов паронимы:",
-                        Times(27, fsRegular, clGreen));
+    Label1 = new TLabel(this, "Label1", {312, 16, 314, 31}, "Какая пара слов паронимы:", Times(27, fsRegular, clGreen));
     RadioButton1 = new TRadioButton(this, "RadioButton1", {376, 72, 249, 25}, "Поступить - совершить", pair, 0);
     RadioButton2 = new TRadioButton(this, "RadioButton2", {376, 136, 249, 25}, "Поступок - проступок", pair, 1);
     RadioButton3 = new TRadioButton(this, "RadioButton3", {376, 200, 249, 25}, "Поступок - бездействие", pair, 2);

@@ -61,16 +61,46 @@ void TForm21::choose(TLabel *word, TLabel *partner)
     word->SetFontColor(clBlue);
 }
 
-void TForm21::Label3Click() { choose(Label3, Label4); }
-void TForm21::Label4Click() { choose(Label4, Label3); }
-void TForm21::Label7Click() { choose(Label7, Label8); }
-void TForm21::Label8Click() { choose(Label8, Label7); }
-void TForm21::Label11Click() { choose(Label11, Label12); }
-void TForm21::Label12Click() { choose(Label12, Label11); }
-void TForm21::Label15Click() { choose(Label15, Label16); }
-void TForm21::Label16Click() { choose(Label16, Label15); }
-void TForm21::Label19Click() { choose(Label19, Label20); }
-void TForm21::Label20Click() { choose(Label20, Label19); }
+void TForm21::Label3Click()
+{
+    choose(Label3, Label4);
+}
+void TForm21::Label4Click()
+{
+    choose(Label4, Label3);
+}
+void TForm21::Label7Click()
+{
+    choose(Label7, Label8);
+}
+void TForm21::Label8Click()
+{
+    choose(Label8, Label7);
+}
+void TForm21::Label11Click()
+{
+    choose(Label11, Label12);
+}
+void TForm21::Label12Click()
+{
+    choose(Label12, Label11);
+}
+void TForm21::Label15Click()
+{
+    choose(Label15, Label16);
+}
+void TForm21::Label16Click()
+{
+    choose(Label16, Label15);
+}
+void TForm21::Label19Click()
+{
+    choose(Label19, Label20);
+}
+void TForm21::Label20Click()
+{
+    choose(Label20, Label19);
+}
 
 void TForm21::BitBtn1Click()
 {

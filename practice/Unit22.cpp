@@ -27,8 +27,8 @@ void TForm22::design()
     Label9 = new TLabel(this, "Label9", {520, 224, 370, 27}, "наказывали студентов солдатчиной.", plain);
     RadioButton1 = new TRadioButton(this, "RadioButton1", {136, 80, 617, 25},
                                     "1. Слова безвольного человека никогда не превращаются ", plain, 0);
-    RadioButton2 = new TRadioButton(this, "RadioButton2", {136, 128, 449, 25},
-                                    "2. Этот юноша способен на благородные", plain, 1);
+    RadioButton2 = new TRadioButton(this, "RadioButton2", {136, 128, 449, 25}, "2. Этот юноша способен на благородные",
+                                    plain, 1);
     RadioButton3 = new TRadioButton(this, "RadioButton3", {136, 176, 561, 25},
                                     "3. Ребята с восторгом говорили о самоотверженном ", plain, 2);
     RadioButton4 = new TRadioButton(this, "RadioButton4", {136, 224, 257, 25}, "4. Раньше за большие", plain, 3);

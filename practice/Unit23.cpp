@@ -12,6 +12,6 @@ void TForm23::design()
     Label3 = new TLabel(this, "Label3", {192, 320, 657, 54}, "Ты хорошо усвоил эту тему!!!",
                         Times(48, fsBoldItalic, clNavy));
     // bkClose: it only hides this screen; the program goes on.
-    BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 448, 137, 65}, "Выход", bkClose,
-                          Times(32, fsRegular, clWindowText), 0);
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 448, 137, 65}, "Выход", bkClose, Times(32, fsRegular, clWindowText),
+                          0);
 }

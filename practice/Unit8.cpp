@@ -9,8 +9,8 @@ void TForm8::design()
 {
     setWindow("Омонимы - Практика", 0, 387, 1024, 351, alTop);
 
-    Label1 = new TLabel(this, "Label1", {176, 8, 630, 31}, "Определите, на каких рисунках изображены омонимы:",
-                        Times(27, fsRegular, clGreen));
+    Label1 = new TLabel(this, "Label1", {176, 8, 630, 31},
+                        "Определите, на каких рисунках изображены омонимы:", Times(27, fsRegular, clGreen));
     Image1 = new TImage(this, "Image1", {504, 48, 193, 201}, ":/pictures/kosa.jpg");
     Image2 = new TImage(this, "Image2", {64, 40, 161, 273}, ":/pictures/kist.jpg");
     Image3 = new TImage(this, "Image3", {728, 80, 281, 145}, ":/pictures/kashka.jpg");

@@ -21,12 +21,12 @@ inline const QStringList Order = {"TForm7",  "TForm8",  "TForm9",  "TForm10", "T
 
 // What a right answer is on each screen.
 struct Key {
-    QStringList ticked;   // check boxes that must be ticked; every other one is cleared
-    QString radio;        // the radio button to choose
-    QStringList clicked;  // word labels to click, in order
-    QStringList typed;    // crossword: the word of each row, row 1 first
+    QStringList ticked; // check boxes that must be ticked; every other one is cleared
+    QString radio; // the radio button to choose
+    QStringList clicked; // word labels to click, in order
+    QStringList typed; // crossword: the word of each row, row 1 first
     QString judge = QStringLiteral("BitBtn1"); // the control whose click judges (for words: the last one)
-    QString feedback;     // the dialog text of the success, empty for none
+    QString feedback; // the dialog text of the success, empty for none
 };
 
 inline QStringList crosswordWords()
@@ -48,7 +48,8 @@ inline const std::map<QString, Key> &keys()
         {"TForm11", {{}, "RadioButton3", {}, {}, "BitBtn1", well}},
         {"TForm12", {{}, "RadioButton4", {}, {}, "BitBtn1", well}},
         {"TForm13", {{"CheckBox1", "CheckBox3", "CheckBox4"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm14", {{"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"}, {}, {}, {}, "BitBtn1", well}},
+        {"TForm14",
+         {{"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"}, {}, {}, {}, "BitBtn1", well}},
         {"TForm15", {{"CheckBox2", "CheckBox7", "CheckBox9", "CheckBox16"}, {}, {}, {}, "BitBtn1", well}},
         {"TForm16", {{}, "RadioButton3", {}, {}, "BitBtn1", well}},
         {"TForm17", {{"CheckBox1", "CheckBox2", "CheckBox4"}, {}, {}, {}, "BitBtn1", well}},

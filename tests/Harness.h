@@ -15,13 +15,13 @@
 #include <functional>
 
 // Runs the test class with the program's own application object.
-#define WORD_GROUPS_TEST_MAIN(TestClass)                                                                     \
-    int main(int argc, char *argv[])                                                                         \
-    {                                                                                                        \
-        TApplication app(argc, argv, ProgramTitle);                                                          \
-        Application->Initialize();                                                                           \
-        TestClass test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                              \
+#define WORD_GROUPS_TEST_MAIN(TestClass)                                                                               \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TApplication app(argc, argv, ProgramTitle);                                                                    \
+        Application->Initialize();                                                                                     \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 // Starts the program as its entry does, short of the event loop: the 23

@@ -19,7 +19,8 @@ inline bool setWorkArea(const QRect &area)
     QScreen *screen = QGuiApplication::primaryScreen();
     if (screen->availableGeometry() == area)
         return true;
-    const QString value = QStringLiteral("%1,%2,%3,%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    const QString value
+        = QStringLiteral("%1,%2,%3,%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
     if (!run("xprop", {"-root", "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", value}))
         return false;
     return QTest::qWaitFor([&] { return screen->availableGeometry() == area; }, 3000);
@@ -36,10 +37,14 @@ inline QRect clientOnServer(QWidget *window)
     for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> words = line.simplified().split(' ');
         const int value = words.constLast().toInt();
-        if (line.contains("Absolute upper-left X:")) x = value;
-        else if (line.contains("Absolute upper-left Y:")) y = value;
-        else if (line.contains("Width:")) w = value;
-        else if (line.contains("Height:")) h = value;
+        if (line.contains("Absolute upper-left X:"))
+            x = value;
+        else if (line.contains("Absolute upper-left Y:"))
+            y = value;
+        else if (line.contains("Width:"))
+            w = value;
+        else if (line.contains("Height:"))
+            h = value;
     }
     return QRect(x, y, w, h);
 }
@@ -47,7 +52,9 @@ inline QRect clientOnServer(QWidget *window)
 // Whether a window has been seen away from where it stood when the watch began.
 class MoveSeen : public QObject {
 public:
-    explicit MoveSeen(QWidget *window) : window(window), from(window->frameGeometry().topLeft())
+    explicit MoveSeen(QWidget *window)
+        : window(window)
+        , from(window->frameGeometry().topLeft())
     {
         window->installEventFilter(this);
     }
@@ -75,9 +82,11 @@ inline bool dragTitleBar(QWidget *window, int dx, int dy)
     QStringList args{"mousemove", QString::number(at.x()), QString::number(at.y()), "mousedown", "1"};
     // At a hand's pace: the window manager takes a press and a quick jump for a click.
     for (int step = 1; step <= 4; ++step)
-        args << "sleep" << "0.05" << "mousemove" << QString::number(at.x() + dx * step / 4)
-             << QString::number(at.y() + dy * step / 4);
-    args << "mouseup" << "1";
+        args << "sleep"
+             << "0.05"
+             << "mousemove" << QString::number(at.x() + dx * step / 4) << QString::number(at.y() + dy * step / 4);
+    args << "mouseup"
+         << "1";
     // The program goes on handling events meanwhile, as it would under a pupil's hand.
     QProcess p;
     p.start("xdotool", args);

@@ -99,7 +99,8 @@ private slots:
     {
         QCOMPARE(accessible(form->CheckBox1)->text(QAccessible::Name), QStringLiteral("Верный друг: Точный"));
         QCOMPARE(accessible(form->CheckBox2)->text(QAccessible::Name), QStringLiteral("Верный друг: Меткий"));
-        QCOMPARE(accessible(form->RadioButton1)->text(QAccessible::Name), QStringLiteral("Раньше за большие проступки."));
+        QCOMPARE(accessible(form->RadioButton1)->text(QAccessible::Name),
+                 QStringLiteral("Раньше за большие проступки."));
         QCOMPARE(accessible(form->Label5)->relations(QAccessible::Label).constFirst().first,
                  accessible(form->RadioButton1));
         QList<QAccessibleInterface *> labelled;

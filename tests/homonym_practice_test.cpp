@@ -118,15 +118,23 @@ private slots:
     {
         addAnswerColumns();
         QTest::newRow("nothing ticked") << 7 << QStringList() << Wrong << 0;
-        QTest::newRow("all six") << 7 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << 0;
-        QTest::newRow("first combination") << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5"} << Right << 8;
-        QTest::newRow("second combination, no exclamation mark") << 7 << QStringList{"CheckBox5", "CheckBox4", "CheckBox3", "CheckBox2"} << "Молодец" << 8;
-        QTest::newRow("all three left phrases") << 7 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"} << Wrong << 0;
-        QTest::newRow("first plus Сжать рожь") << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << 0;
-        QTest::newRow("second plus Сжать рожь") << 7 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << 0;
+        QTest::newRow("all six") << 7 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3",
+                                                     "CheckBox4", "CheckBox5", "CheckBox6"}
+                                 << Wrong << 0;
+        QTest::newRow("first combination")
+            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5"} << Right << 8;
+        QTest::newRow("second combination, no exclamation mark")
+            << 7 << QStringList{"CheckBox5", "CheckBox4", "CheckBox3", "CheckBox2"} << "Молодец" << 8;
+        QTest::newRow("all three left phrases")
+            << 7 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"} << Wrong << 0;
+        QTest::newRow("first plus Сжать рожь")
+            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << 0;
+        QTest::newRow("second plus Сжать рожь")
+            << 7 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << 0;
         QTest::newRow("Усталый вид clear") << 7 << QStringList{"CheckBox1", "CheckBox4", "CheckBox5"} << Wrong << 0;
         QTest::newRow("right column alone") << 7 << QStringList{"CheckBox4", "CheckBox5"} << Wrong << 0;
-        QTest::newRow("ticked, then cleared again") << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox1"} << Wrong << 0;
+        QTest::newRow("ticked, then cleared again")
+            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox1"} << Wrong << 0;
     }
     void phraseExercise() { judgeAnswer(); }
 
@@ -135,7 +143,8 @@ private slots:
         addAnswerColumns();
         QTest::newRow("nothing ticked") << 8 << QStringList() << Wrong << 0;
         QTest::newRow("коса, петрушка, кашка") << 8 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4"} << Right << 9;
-        QTest::newRow("and кисть as well") << 8 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"} << Wrong << 0;
+        QTest::newRow("and кисть as well")
+            << 8 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"} << Wrong << 0;
         QTest::newRow("кашка missing") << 8 << QStringList{"CheckBox2", "CheckBox3"} << Wrong << 0;
         QTest::newRow("кисть alone") << 8 << QStringList{"CheckBox1"} << Wrong << 0;
     }
@@ -149,18 +158,22 @@ private slots:
         QTest::newRow("лисички: омофоны") << 9 << QStringList{"RadioButton2"} << Wrong << 0;
         QTest::newRow("лисички: омоформы") << 9 << QStringList{"RadioButton3"} << Wrong << 0;
         QTest::newRow("лисички: омографы") << 9 << QStringList{"RadioButton4"} << Wrong << 0;
-        QTest::newRow("лисички: the key, then another") << 9 << QStringList{"RadioButton1", "RadioButton4"} << Wrong << 0;
+        QTest::newRow("лисички: the key, then another")
+            << 9 << QStringList{"RadioButton1", "RadioButton4"} << Wrong << 0;
         QTest::newRow("косой: nothing chosen") << 11 << QStringList() << Wrong << 0;
         QTest::newRow("косой: омоформы") << 11 << QStringList{"RadioButton3"} << Right << 12;
         QTest::newRow("косой: омонимы") << 11 << QStringList{"RadioButton1"} << Wrong << 0;
         QTest::newRow("косой: омографы") << 11 << QStringList{"RadioButton4"} << Wrong << 0;
-        QTest::newRow("косой: the key, then another") << 11 << QStringList{"RadioButton3", "RadioButton2"} << Wrong << 0;
+        QTest::newRow("косой: the key, then another")
+            << 11 << QStringList{"RadioButton3", "RadioButton2"} << Wrong << 0;
         QTest::newRow("ворона: nothing chosen") << 12 << QStringList() << Wrong << 0;
         QTest::newRow("ворона: омографы") << 12 << QStringList{"RadioButton4"} << Right << 13;
         QTest::newRow("ворона: омоформы") << 12 << QStringList{"RadioButton3"} << Wrong << 0;
         QTest::newRow("ворона: омофоны") << 12 << QStringList{"RadioButton2"} << Wrong << 0;
-        QTest::newRow("ворона: the key, then another") << 12 << QStringList{"RadioButton4", "RadioButton1"} << Wrong << 0;
-        QTest::newRow("ворона: another, then the key") << 12 << QStringList{"RadioButton1", "RadioButton4"} << Right << 13;
+        QTest::newRow("ворона: the key, then another")
+            << 12 << QStringList{"RadioButton4", "RadioButton1"} << Wrong << 0;
+        QTest::newRow("ворона: another, then the key")
+            << 12 << QStringList{"RadioButton1", "RadioButton4"} << Right << 13;
     }
     void verseQuestions() { judgeAnswer(); }
 
@@ -168,21 +181,26 @@ private slots:
     {
         addHuntColumns();
         QTest::newRow("к рынку, found") << QStringList{"Label4"} << QStringList() << QStringList{"Label4"} << false;
-        QTest::newRow("к рынку, again") << QStringList{"Label4", "Label4"} << QStringList() << QStringList{"Label4"} << false;
-        QTest::newRow("one right word four times") << QStringList{"Label16", "Label16", "Label16", "Label16"} << QStringList()
-                                                   << QStringList{"Label16"} << false;
-        QTest::newRow("three found, clicked again") << QStringList{"Label4", "Label6", "Label18", "Label4", "Label6", "Label18"}
-                                                    << QStringList() << QStringList{"Label4", "Label6", "Label18"} << false;
-        QTest::newRow("four in row order") << QStringList{"Label4", "Label6", "Label16", "Label18"} << QStringList{Right}
-                                           << QStringList() << true;
+        QTest::newRow("к рынку, again") << QStringList{"Label4", "Label4"} << QStringList() << QStringList{"Label4"}
+                                        << false;
+        QTest::newRow("one right word four times") << QStringList{"Label16", "Label16", "Label16", "Label16"}
+                                                   << QStringList() << QStringList{"Label16"} << false;
+        QTest::newRow("three found, clicked again")
+            << QStringList{"Label4", "Label6", "Label18", "Label4", "Label6", "Label18"} << QStringList()
+            << QStringList{"Label4", "Label6", "Label18"} << false;
+        QTest::newRow("four in row order")
+            << QStringList{"Label4", "Label6", "Label16", "Label18"} << QStringList{Right} << QStringList() << true;
         QTest::newRow("any order, wrong words between")
-            << QStringList{"Label18", "Label8", "Label4", "Label12", "Label4", "Label22", "Label16", "Label10", "Label14", "Label20", "Label6"}
-            << QStringList{Homonyms, Homoforms, Homoforms, Homonyms, Homoforms, Homoforms, Right} << QStringList() << true;
-        QTest::newRow("every wrong word") << QStringList{"Label8", "Label10", "Label12", "Label14", "Label20", "Label22"}
-                                          << QStringList{Homonyms, Homonyms, Homoforms, Homoforms, Homoforms, Homoforms}
-                                          << QStringList() << false;
-        QTest::newRow("wrong words after two found") << QStringList{"Label6", "Label16", "Label8", "Label22"}
-                                                     << QStringList{Homonyms, Homoforms} << QStringList{"Label6", "Label16"} << false;
+            << QStringList{"Label18", "Label8",  "Label4",  "Label12", "Label4", "Label22",
+                           "Label16", "Label10", "Label14", "Label20", "Label6"}
+            << QStringList{Homonyms, Homoforms, Homoforms, Homonyms, Homoforms, Homoforms, Right} << QStringList()
+            << true;
+        QTest::newRow("every wrong word")
+            << QStringList{"Label8", "Label10", "Label12", "Label14", "Label20", "Label22"}
+            << QStringList{Homonyms, Homonyms, Homoforms, Homoforms, Homoforms, Homoforms} << QStringList() << false;
+        QTest::newRow("wrong words after two found")
+            << QStringList{"Label6", "Label16", "Label8", "Label22"} << QStringList{Homonyms, Homoforms}
+            << QStringList{"Label6", "Label16"} << false;
     }
 
     void homophoneHunt()
@@ -290,7 +308,8 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("лисички") << 9 << QStringList{"Label2", "Label3", "Label4", "Label5", "Label6", "Label7"};
         QTest::newRow("косой") << 11 << QStringList{"Label2", "Label3"};
-        QTest::newRow("ворона") << 12 << QStringList{"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"};
+        QTest::newRow("ворона") << 12
+                                << QStringList{"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"};
         QStringList bear;
         for (int n = 3; n <= 22; ++n)
             bear.append(QStringLiteral("Label%1").arg(n));

@@ -37,10 +37,14 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("омонимы") << "Label2" << "Омонимы - Теория";
-        QTest::newRow("синонимы") << "Label3" << "Синонимы - Теория";
-        QTest::newRow("антонимы") << "Label4" << "Антонимы - Теория";
-        QTest::newRow("паронимы") << "Label5" << "Паронимы - Теория";
+        QTest::newRow("омонимы") << "Label2"
+                                 << "Омонимы - Теория";
+        QTest::newRow("синонимы") << "Label3"
+                                  << "Синонимы - Теория";
+        QTest::newRow("антонимы") << "Label4"
+                                  << "Антонимы - Теория";
+        QTest::newRow("паронимы") << "Label5"
+                                  << "Паронимы - Теория";
     }
 
     void topicLinksOpenTheirPages()

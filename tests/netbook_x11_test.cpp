@@ -48,17 +48,17 @@ private slots:
         QVERIFY(scroller->verticalScrollBar()->isVisible());
         scroller->ensureWidgetVisible(judge, 0, 0);
         const QRect onScreen(judge->mapToGlobal(QPoint(0, 0)), judge->size());
-        QVERIFY2(Netbook.contains(onScreen), qPrintable(QStringLiteral("%1 at %2, %3 %4 x %5")
-                                                            .arg(judge->objectName())
-                                                            .arg(onScreen.x())
-                                                            .arg(onScreen.y())
-                                                            .arg(onScreen.width())
-                                                            .arg(onScreen.height())));
+        QVERIFY2(Netbook.contains(onScreen),
+                 qPrintable(QStringLiteral("%1 at %2, %3 %4 x %5")
+                                .arg(judge->objectName())
+                                .arg(onScreen.x())
+                                .arg(onScreen.y())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())));
         QCOMPARE(QApplication::widgetAt(onScreen.center()), judge);
 
-        const QStringList texts = feedbackOf([&] {
-            QTest::mouseClick(judge, Qt::LeftButton, {}, judge->mapFromGlobal(onScreen.center()));
-        });
+        const QStringList texts = feedbackOf(
+            [&] { QTest::mouseClick(judge, Qt::LeftButton, {}, judge->mapFromGlobal(onScreen.center())); });
         const QString feedback = chain::keys().at(screen).feedback;
         QCOMPARE(texts, feedback.isEmpty() ? QStringList() : QStringList{feedback});
         QVERIFY(!exercise->isVisible());

@@ -120,9 +120,8 @@ private slots:
         // TForm20 leads to TForm22, TForm22 to TForm21.
         const QByteArray successor = screen == 20 ? "TForm22" : "TForm21";
         auto successors = [&](const QList<TForm *> &screens) {
-            return std::count_if(screens.begin(), screens.end(), [&](TForm *f) {
-                return f != form && successor == f->metaObject()->className();
-            });
+            return std::count_if(screens.begin(), screens.end(),
+                                 [&](TForm *f) { return f != form && successor == f->metaObject()->className(); });
         };
         if (!right) {
             QCOMPARE(said, WrongAnswer);
@@ -190,13 +189,11 @@ private slots:
         QTest::newRow("clicked again") << QStringList{"Label4", "Label4"} << QStringList{"Label4"};
         QTest::newRow("the choice moves") << QStringList{"Label3", "Label4"} << QStringList{"Label4"};
         QTest::newRow("and back") << QStringList{"Label7", "Label8", "Label7"} << QStringList{"Label7"};
-        QTest::newRow("pairs apart")
-            << QStringList{"Label12", "Label15", "Label20", "Label11", "Label16", "Label19"}
-            << QStringList{"Label11", "Label16", "Label19"};
-        QTest::newRow("every word once")
-            << QStringList{"Label3", "Label4", "Label7", "Label8", "Label11", "Label12", "Label15", "Label16",
-                           "Label19", "Label20"}
-            << QStringList{"Label4", "Label8", "Label12", "Label16", "Label20"};
+        QTest::newRow("pairs apart") << QStringList{"Label12", "Label15", "Label20", "Label11", "Label16", "Label19"}
+                                     << QStringList{"Label11", "Label16", "Label19"};
+        QTest::newRow("every word once") << QStringList{"Label3",  "Label4",  "Label7",  "Label8",  "Label11",
+                                                        "Label12", "Label15", "Label16", "Label19", "Label20"}
+                                         << QStringList{"Label4", "Label8", "Label12", "Label16", "Label20"};
     }
 
     void partnerRule()
@@ -225,13 +222,13 @@ private slots:
         QTest::newRow("nothing") << QStringList{} << false;
         QTest::newRow("the key") << QStringList{"Label4", "Label8", "Label11", "Label16", "Label19"} << true;
         QTest::newRow("the key backwards, with changes on the way")
-            << QStringList{"Label20", "Label19", "Label15", "Label16", "Label12", "Label11", "Label7", "Label3",
-                           "Label8", "Label4"}
+            << QStringList{"Label20", "Label19", "Label15", "Label16", "Label12",
+                           "Label11", "Label7",  "Label3",  "Label8",  "Label4"}
             << true;
         QTest::newRow("sentence 5 missing") << QStringList{"Label4", "Label8", "Label11", "Label16"} << false;
         QTest::newRow("sentence 1 missing") << QStringList{"Label8", "Label11", "Label16", "Label19"} << false;
-        QTest::newRow("Гончий in sentence 1") << QStringList{"Label3", "Label8", "Label11", "Label16", "Label19"}
-                                                << false;
+        QTest::newRow("Гончий in sentence 1")
+            << QStringList{"Label3", "Label8", "Label11", "Label16", "Label19"} << false;
         QTest::newRow("хлопотливое in sentence 3")
             << QStringList{"Label4", "Label8", "Label12", "Label16", "Label19"} << false;
         QTest::newRow("the key, then дружественным")

@@ -32,8 +32,8 @@ struct Wave {
     quint32 Rate = 22050;
     quint16 Bits = 16;
     quint16 Format = 1; // 1 PCM, 3 float, 6 A-law
-    double Held = -1;   // seconds held, when not all that are promised
-    int Trailing = 0;   // bytes after the last whole frame, counted in the data's size
+    double Held = -1; // seconds held, when not all that are promised
+    int Trailing = 0; // bytes after the last whole frame, counted in the data's size
 };
 
 QByteArray wave(const Wave &w)
@@ -71,7 +71,10 @@ QByteArray wave(const Wave &w)
     return data;
 }
 
-QByteArray toneWave(double seconds, double held = -1) { return wave({.Seconds = seconds, .Held = held}); }
+QByteArray toneWave(double seconds, double held = -1)
+{
+    return wave({.Seconds = seconds, .Held = held});
+}
 
 bool write(const QString &path, const QByteArray &bytes)
 {

@@ -29,7 +29,7 @@
 namespace program {
 
 QList<int> Screens; // the screens to open, by number
-int After = 0;      // ms after the event loop starts
+int After = 0; // ms after the event loop starts
 
 bool exposed()
 {
@@ -108,7 +108,10 @@ int main(int argc, char *argv[])
 // An X connection of the test's own, to look at the windows as the window manager does.
 class XServer {
 public:
-    XServer() : c(xcb_connect(nullptr, nullptr)) {}
+    XServer()
+        : c(xcb_connect(nullptr, nullptr))
+    {
+    }
     ~XServer() { xcb_disconnect(c); }
     bool ok() const { return !xcb_connection_has_error(c); }
 
@@ -251,8 +254,8 @@ public:
     {
         const xcb_window_t probe = xcb_generate_id(c);
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, 0, nullptr);
         xcb_map_window(c, probe);
         xcb_flush(c);
         const bool framed = QTest::qWaitFor(
@@ -275,7 +278,10 @@ private:
 // Openbox, started and stopped by the test.
 class WindowManager {
 public:
-    explicit WindowManager(const XServer &x) : x(x) {}
+    explicit WindowManager(const XServer &x)
+        : x(x)
+    {
+    }
     ~WindowManager() { stop(); }
     bool running() const { return wm.state() == QProcess::Running; }
 
@@ -433,15 +439,14 @@ private slots:
             break;
         }
         case Way::ProgramAltF4: x.sendKeyPress(program.menu, 0xffc1 /* F4 */, XCB_MOD_MASK_1 /* Alt */); break;
-        case Way::TypedAltF4:
-            QVERIFY(run("xdotool", {"key", "alt+F4"}));
-            break;
+        case Way::TypedAltF4: QVERIFY(run("xdotool", {"key", "alt+F4"})); break;
         case Way::CloseBox:
             if (underOpenbox) {
                 // The close box is the last button at the right end of the title bar.
                 const QRect frame = x.outerBounds(program.menu);
-                QVERIFY(run("xdotool", {"mousemove", QString::number(frame.right() - 10),
-                                        QString::number(frame.top() + 10), "click", "1"}));
+                QVERIFY(run("xdotool",
+                            {"mousemove", QString::number(frame.right() - 10), QString::number(frame.top() + 10),
+                             "click", "1"}));
             } else {
                 x.sendDeleteWindow(program.menu);
             }
@@ -533,8 +538,8 @@ private:
     static QString unservedDisplay()
     {
         for (int n = 90;; ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
                 return QStringLiteral(":%1").arg(n);
     }
 };

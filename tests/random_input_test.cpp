@@ -99,7 +99,8 @@ QList<QMessageBox *> feedbackDialogs()
 int openFileDescriptors()
 {
     int open = 0;
-    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
         const QString target = fd.symLinkTarget();
         if (!target.isEmpty() && !target.endsWith(QLatin1String("anon_inode:[eventfd]")))
             ++open;
@@ -148,13 +149,13 @@ QStringList differences(const Snapshot &before, const Snapshot &after)
 
 enum class Outcome {
     NotJudging, // a control that judges no answer
-    None,      // judges nothing, changes nothing (a solved row's button, a found word again)
-    Right,     // success text, the screen closes, its successor opens
-    Wrong,     // the wrong-answer text; nothing else changes
-    Hint,      // the hunt's homonym or homoform text; nothing else changes
+    None, // judges nothing, changes nothing (a solved row's button, a found word again)
+    Right, // success text, the screen closes, its successor opens
+    Wrong, // the wrong-answer text; nothing else changes
+    Hint, // the hunt's homonym or homoform text; nothing else changes
     RowSolved, // a crossword row solved before the seventh: its answer shows, no dialog
     WordFound, // a homophone found before the fourth: it turns blue, no dialog
-    Leaves,    // the completion screen's "Выход": it closes, nothing opens
+    Leaves, // the completion screen's "Выход": it closes, nothing opens
 };
 
 struct Expected {
@@ -191,7 +192,8 @@ Expected judgingOf(const TForm *form, const QWidget *control)
             return {Outcome::Hint};
         if (word->FontColor() == clBlue)
             return {Outcome::None};
-        return hunt->FoundCount == TForm10::WordsToFind - 1 ? Expected{Outcome::Right, WellDone} : Expected{Outcome::WordFound};
+        return hunt->FoundCount == TForm10::WordsToFind - 1 ? Expected{Outcome::Right, WellDone}
+                                                            : Expected{Outcome::WordFound};
     }
     if (auto *crossword = qobject_cast<const TForm19 *>(form)) {
         const int row = name.startsWith(QLatin1String("BitBtn")) ? name.mid(6).toInt() : 0;
@@ -205,7 +207,7 @@ Expected judgingOf(const TForm *form, const QWidget *control)
         if (!edit || edit->text() != key.Word)
             return {Outcome::Wrong};
         return crossword->SolvedCount == TForm19::RowCount - 1 ? Expected{Outcome::Right, WellDone}
-                                                              : Expected{Outcome::RowSolved};
+                                                               : Expected{Outcome::RowSolved};
     }
     if (name != QLatin1String("BitBtn1"))
         return {};
@@ -217,18 +219,30 @@ Expected judgingOf(const TForm *form, const QWidget *control)
             return {Outcome::Right, WellDoneQuiet};
         return {Outcome::Wrong};
     }
-    if (screen == "TForm8") return ticksJudged<TForm8>(form);
-    if (screen == "TForm13") return ticksJudged<TForm13>(form);
-    if (screen == "TForm14") return ticksJudged<TForm14>(form);
-    if (screen == "TForm15") return ticksJudged<TForm15>(form);
-    if (screen == "TForm17") return ticksJudged<TForm17>(form);
-    if (screen == "TForm18") return ticksJudged<TForm18>(form);
-    if (screen == "TForm9") return choiceJudged<TForm9>(form);
-    if (screen == "TForm11") return choiceJudged<TForm11>(form);
-    if (screen == "TForm12") return choiceJudged<TForm12>(form);
-    if (screen == "TForm16") return choiceJudged<TForm16>(form);
-    if (screen == "TForm20") return choiceJudged<TForm20>(form);
-    if (screen == "TForm22") return choiceJudged<TForm22>(form, QString()); // no dialog
+    if (screen == "TForm8")
+        return ticksJudged<TForm8>(form);
+    if (screen == "TForm13")
+        return ticksJudged<TForm13>(form);
+    if (screen == "TForm14")
+        return ticksJudged<TForm14>(form);
+    if (screen == "TForm15")
+        return ticksJudged<TForm15>(form);
+    if (screen == "TForm17")
+        return ticksJudged<TForm17>(form);
+    if (screen == "TForm18")
+        return ticksJudged<TForm18>(form);
+    if (screen == "TForm9")
+        return choiceJudged<TForm9>(form);
+    if (screen == "TForm11")
+        return choiceJudged<TForm11>(form);
+    if (screen == "TForm12")
+        return choiceJudged<TForm12>(form);
+    if (screen == "TForm16")
+        return choiceJudged<TForm16>(form);
+    if (screen == "TForm20")
+        return choiceJudged<TForm20>(form);
+    if (screen == "TForm22")
+        return choiceJudged<TForm22>(form, QString()); // no dialog
     if (auto *paronyms = qobject_cast<const TForm21 *>(form)) {
         for (const TLabel *word : paronyms->KeyWords())
             if (word->FontColor() != clBlue)
@@ -248,9 +262,8 @@ struct Move {
     bool closes;
 };
 const Move TheoryMoves[] = {
-    {"TForm1", "TForm2", false}, {"TForm1", "TForm4", false}, {"TForm1", "TForm5", false},
-    {"TForm1", "TForm6", false}, {"TForm1", "TForm7", false}, {"TForm2", "TForm3", true},
-    {"TForm6", "TForm7", true},
+    {"TForm1", "TForm2", false}, {"TForm1", "TForm4", false}, {"TForm1", "TForm5", false}, {"TForm1", "TForm6", false},
+    {"TForm1", "TForm7", false}, {"TForm2", "TForm3", true},  {"TForm6", "TForm7", true},
 };
 
 const QStringList FeedbackTexts = {WellDone, WellDoneQuiet, WrongAnswer, NotHomophonesButHomonyms,
@@ -453,7 +466,11 @@ private:
             BaselineWindows = windows;
         } else if (Lives > 2 && (fds > BaselineFds + SoundFds || windows > BaselineWindows)) {
             fault(QStringLiteral("start %1 of the program: %2 open files and %3 windows, %4 and %5 at the second")
-                      .arg(Lives).arg(fds).arg(windows).arg(BaselineFds).arg(BaselineWindows));
+                      .arg(Lives)
+                      .arg(fds)
+                      .arg(windows)
+                      .arg(BaselineFds)
+                      .arg(BaselineWindows));
         }
     }
 
@@ -551,10 +568,22 @@ private:
             QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
             break;
         }
-        case 1: note("dialog: Enter"); key(window, Qt::Key_Return); break;
-        case 2: note("dialog: Space"); key(window, Qt::Key_Space, {}, " "); break;
-        case 3: note("dialog: Esc"); key(window, Qt::Key_Escape); break;
-        default: note("dialog: close box"); QWindowSystemInterface::handleCloseEvent<Sync>(window); break;
+        case 1:
+            note("dialog: Enter");
+            key(window, Qt::Key_Return);
+            break;
+        case 2:
+            note("dialog: Space");
+            key(window, Qt::Key_Space, {}, " ");
+            break;
+        case 3:
+            note("dialog: Esc");
+            key(window, Qt::Key_Escape);
+            break;
+        default:
+            note("dialog: close box");
+            QWindowSystemInterface::handleCloseEvent<Sync>(window);
+            break;
         }
     }
 
@@ -627,7 +656,7 @@ private:
     static bool endsProgram(const QWidget *window, const QWidget *control)
     {
         return window && window == Application->MainForm && control
-               && control->objectName() == QLatin1String("BitBtn2");
+            && control->objectName() == QLatin1String("BitBtn2");
     }
 
     void clickControl(QWidget *window)
@@ -665,15 +694,27 @@ private:
             key(window, Qt::Key_unknown, {}, text);
             return;
         }
-        struct Key { int code; Qt::KeyboardModifiers mods; const char *name; const char *text; };
+        struct Key {
+            int code;
+            Qt::KeyboardModifiers mods;
+            const char *name;
+            const char *text;
+        };
         static const Key keys[] = {
-            {Qt::Key_Return, {}, "Enter", "\r"},     {Qt::Key_Enter, {}, "keypad Enter", "\r"},
-            {Qt::Key_Escape, {}, "Esc", "\x1b"},     {Qt::Key_Space, {}, "Space", " "},
-            {Qt::Key_Tab, {}, "Tab", "\t"},          {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab", ""},
-            {Qt::Key_Left, {}, "Left", ""},          {Qt::Key_Right, {}, "Right", ""},
-            {Qt::Key_Up, {}, "Up", ""},              {Qt::Key_Down, {}, "Down", ""},
-            {Qt::Key_Backspace, {}, "Backspace", "\b"}, {Qt::Key_Return, Qt::ShiftModifier, "Shift+Enter", "\r"},
-            {Qt::Key_Escape, Qt::ControlModifier, "Ctrl+Esc", ""}, {Qt::Key_F4, Qt::AltModifier, "Alt+F4", ""},
+            {Qt::Key_Return, {}, "Enter", "\r"},
+            {Qt::Key_Enter, {}, "keypad Enter", "\r"},
+            {Qt::Key_Escape, {}, "Esc", "\x1b"},
+            {Qt::Key_Space, {}, "Space", " "},
+            {Qt::Key_Tab, {}, "Tab", "\t"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab", ""},
+            {Qt::Key_Left, {}, "Left", ""},
+            {Qt::Key_Right, {}, "Right", ""},
+            {Qt::Key_Up, {}, "Up", ""},
+            {Qt::Key_Down, {}, "Down", ""},
+            {Qt::Key_Backspace, {}, "Backspace", "\b"},
+            {Qt::Key_Return, Qt::ShiftModifier, "Shift+Enter", "\r"},
+            {Qt::Key_Escape, Qt::ControlModifier, "Ctrl+Esc", ""},
+            {Qt::Key_F4, Qt::AltModifier, "Alt+F4", ""},
         };
         const Key &k = keys[pick(int(std::size(keys)))];
         // Alt+F4 closes the window in front: as rare as other closes.
@@ -767,9 +808,9 @@ private:
         if (!hunt)
             return;
         const bool hint = ActiveMessageDlg()->text() != WellDone;
-        const Expected expected = hint ? Expected{Outcome::Hint}
-                                  : hunt->FoundCount == TForm10::WordsToFind ? Expected{Outcome::Right, WellDone}
-                                                          : Expected{Outcome::WordFound};
+        const Expected expected = hint                 ? Expected{Outcome::Hint}
+            : hunt->FoundCount == TForm10::WordsToFind ? Expected{Outcome::Right, WellDone}
+                                                       : Expected{Outcome::WordFound};
         Current->judgings.append({seen(hunt), expected, snapshot(hunt), {}, nullptr, {}});
     }
 
@@ -826,7 +867,9 @@ private:
                     allowed = m.to;
         if (openedNames != (allowed.isEmpty() ? QStringList() : QStringList{allowed}))
             return fault(QStringLiteral("%1 opened [%2] where [%3] fits")
-                             .arg(last ? "judging " + last->screen.name : step.targetName.isEmpty() ? "an event" : step.targetName,
+                             .arg(last                            ? "judging " + last->screen.name
+                                      : step.targetName.isEmpty() ? "an event"
+                                                                  : step.targetName,
                                   openedNames.join(", "), allowed));
         if (openedNames == QStringList{"TForm23"} && outcome == Outcome::Right && !SoundFds && Lives >= 2)
             SoundFds = std::max(0, openFileDescriptors() - FdsBeforeApplause);
@@ -870,14 +913,16 @@ private:
             break;
         case Outcome::Wrong: expected << WrongAnswer; break;
         case Outcome::Hint:
-            if (j.texts.size() == 1 && (j.texts[0] == NotHomophonesButHomonyms || j.texts[0] == NotHomophonesButHomoforms))
+            if (j.texts.size() == 1
+                && (j.texts[0] == NotHomophonesButHomonyms || j.texts[0] == NotHomophonesButHomoforms))
                 return {};
             expected << "a homonym or homoform text";
             break;
         default: break;
         }
         if (j.texts != expected)
-            return QStringLiteral("the dialogs [%1] where [%2] fit the answer").arg(j.texts.join(" | "), expected.join(" | "));
+            return QStringLiteral("the dialogs [%1] where [%2] fit the answer")
+                .arg(j.texts.join(" | "), expected.join(" | "));
         return {};
     }
 
@@ -980,7 +1025,7 @@ private:
             return ("the active window is " + describe(active) + ", not a screen on view");
         if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() != active)
             return (QStringLiteral("the focus is on %1 of %2, outside the active window %3")
-                             .arg(focus->objectName(), describe(focus->window()), describe(active)));
+                        .arg(focus->objectName(), describe(focus->window()), describe(active)));
         return {};
     }
 
@@ -999,13 +1044,18 @@ private:
                 // work area changed here is known to Qt's screen alone.
                 if (!at.contains(area))
                     return (QStringLiteral("%1 does not fill the work area: %2,%3 %4x%5, state %6")
-                                 .arg(describe(form)).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
-                                 .arg(int(form->windowState())));
+                                .arg(describe(form))
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(int(form->windowState())));
             } else if (at != form->BoundsRect()) {
                 return (describe(form) + " has moved from its design bounds");
             }
         }
-        std::stable_sort(stack.begin(), stack.end(), [](TForm *a, TForm *b) { return a->frameGeometry().top() < b->frameGeometry().top(); });
+        std::stable_sort(stack.begin(), stack.end(),
+                         [](TForm *a, TForm *b) { return a->frameGeometry().top() < b->frameGeometry().top(); });
         if (stack.isEmpty() || stack.first() != menu)
             return ("the menu is not at the top of the band stack");
         int top = area.top();
@@ -1018,8 +1068,12 @@ private:
                 break;
             if (at.left() != area.left() || at.width() != area.width() || at.top() != top || at != form->BoundsRect())
                 return (QStringLiteral("%1 stands at %2,%3 %4x%5 off its band (top %6 expected)")
-                                 .arg(describe(form))
-                                 .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(top));
+                            .arg(describe(form))
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(at.width())
+                            .arg(at.height())
+                            .arg(top));
             top += at.height();
         }
         return {};
@@ -1063,8 +1117,9 @@ private slots:
         QCOMPARE(run.Done, events);
         // A fault that blocks the chain early shows here, not only as a run that passes.
         if (events >= DefaultEvents)
-            QVERIFY2(run.Deepest >= chain::Order.indexOf(ShortRunDepth),
-                     qPrintable(QStringLiteral("the chain was followed only to %1, not to %2").arg(deepest, ShortRunDepth)));
+            QVERIFY2(
+                run.Deepest >= chain::Order.indexOf(ShortRunDepth),
+                qPrintable(QStringLiteral("the chain was followed only to %1, not to %2").arg(deepest, ShortRunDepth)));
     }
 };
 

@@ -92,7 +92,8 @@ private slots:
             QTest::mouseClick(control<TCheckBox>(form, name.toLatin1()), Qt::LeftButton);
         QCOMPARE(ticked(form), ticks);
 
-        const QString said = feedbackText([&] { QTest::mouseClick(control<TBitBtn>(form, "BitBtn1"), Qt::LeftButton); });
+        const QString said = feedbackText(
+            [&] { QTest::mouseClick(control<TBitBtn>(form, "BitBtn1"), Qt::LeftButton); });
 
         QCOMPARE(said, right ? WellDone : WrongAnswer);
         QCOMPARE(form->isVisible(), !right);

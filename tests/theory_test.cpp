@@ -46,7 +46,8 @@ private slots:
         QTest::newRow("TForm2") << "Label2" << false << "Омонимы - Теория" << QSize(1025, 390) << "BitBtn1"
                                 << "BitBtn2";
         QTest::newRow("TForm3") << "Label2" << true << "Разновидности омонимов - Теория" << QSize(1025, 389)
-                                << "BitBtn1" << "BitBtn1";
+                                << "BitBtn1"
+                                << "BitBtn1";
         QTest::newRow("TForm4") << "Label3" << false << "Синонимы - Теория" << QSize(1026, 388) << "BitBtn1"
                                 << "BitBtn1";
         QTest::newRow("TForm5") << "Label4" << false << "Антонимы - Теория" << QSize(1024, 389) << "BitBtn1"

@@ -80,8 +80,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, QStringList({"CheckBox1", "RadioButton1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
-                                     "Label3", "Label2", "Edit1"}));
+        QCOMPARE(order,
+                 QStringList({"CheckBox1", "RadioButton1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Label3",
+                              "Label2", "Edit1"}));
         form->RadioButton2->SetChecked(true);
         form->BitBtn4->setFocus();
         QTest::keyClick(form->BitBtn4, Qt::Key_Tab);
@@ -165,17 +166,21 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("hideFirstOk");
         QTest::addColumn<QString>("pressed");
-        QTest::newRow("Enter in an edit: first default button") << "Edit1" << int(Qt::Key_Return) << 0 << false << "BitBtn2";
-        QTest::newRow("keypad Enter in an edit") << "Edit1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << "BitBtn2";
+        QTest::newRow("Enter in an edit: first default button")
+            << "Edit1" << int(Qt::Key_Return) << 0 << false << "BitBtn2";
+        QTest::newRow("keypad Enter in an edit")
+            << "Edit1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << "BitBtn2";
         QTest::newRow("Enter on a check box") << "CheckBox1" << int(Qt::Key_Return) << 0 << false << "BitBtn2";
         QTest::newRow("first default button hidden") << "Edit1" << int(Qt::Key_Return) << 0 << true << "BitBtn4";
         QTest::newRow("Enter on a focused button") << "BitBtn1" << int(Qt::Key_Return) << 0 << false << "BitBtn1";
-        QTest::newRow("Enter on the second default button") << "BitBtn4" << int(Qt::Key_Return) << 0 << false << "BitBtn4";
+        QTest::newRow("Enter on the second default button")
+            << "BitBtn4" << int(Qt::Key_Return) << 0 << false << "BitBtn4";
         QTest::newRow("Space on a focused button") << "BitBtn1" << int(Qt::Key_Space) << 0 << false << "BitBtn1";
         QTest::newRow("Esc in an edit") << "Edit1" << int(Qt::Key_Escape) << 0 << false << "BitBtn3";
         QTest::newRow("Esc on another button") << "BitBtn1" << int(Qt::Key_Escape) << 0 << false << "BitBtn3";
         QTest::newRow("Shift+Enter") << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << "";
-        QTest::newRow("Ctrl+Enter on a button") << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << "";
+        QTest::newRow("Ctrl+Enter on a button")
+            << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << "";
         QTest::newRow("Alt+Enter") << "CheckBox1" << int(Qt::Key_Return) << int(Qt::AltModifier) << false << "";
         QTest::newRow("Ctrl+Esc") << "Edit1" << int(Qt::Key_Escape) << int(Qt::ControlModifier) << false << "";
         QTest::newRow("Shift+Esc") << "BitBtn1" << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << false << "";
@@ -275,9 +280,8 @@ private slots:
         QTest::addColumn<QList<QRect>>("windows");
         QTest::addColumn<QList<QRect>>("placed");
         const QRect desktop(0, 0, 1024, 738);
-        QTest::newRow("menu and first exercise")
-            << desktop << QList<QRect>{{0, 389, 1025, 349}, {0, 0, 1027, 390}}
-            << QList<QRect>{{0, 390, 1024, 349}, {0, 0, 1024, 390}};
+        QTest::newRow("menu and first exercise") << desktop << QList<QRect>{{0, 389, 1025, 349}, {0, 0, 1027, 390}}
+                                                 << QList<QRect>{{0, 390, 1024, 349}, {0, 0, 1024, 390}};
         QTest::newRow("second exercise pushes the first down")
             << desktop << QList<QRect>{{0, 389, 1025, 349}, {0, 390, 1024, 349}, {0, 0, 1024, 390}}
             << QList<QRect>{{0, 390, 1024, 349}, {0, 739, 1024, 349}, {0, 0, 1024, 390}};

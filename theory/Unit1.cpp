@@ -20,12 +20,10 @@ void TForm1::design()
     Label4 = new TLabel(this, "Label4", {616, 256, 137, 36}, "антонимы", Times(32, fsRegular, clNavy), crHandPoint);
     Label5 = new TLabel(this, "Label5", {872, 256, 139, 36}, "паронимы", Times(32, fsRegular, clNavy), crHandPoint);
     Label6 = new TLabel(this, "Label6", {208, 296, 557, 24},
-                        "Если ты уверен в своих знаниях, перейди сразу к практике:",
-                        Times(21, fsBoldItalic, clNavy));
+                        "Если ты уверен в своих знаниях, перейди сразу к практике:", Times(21, fsBoldItalic, clNavy));
     BitBtn1 = new TBitBtn(this, "BitBtn1", {296, 320, 121, 33}, "Практика", bkIgnore,
                           Times(19, fsRegular, clWindowText), 0);
-    BitBtn2 = new TBitBtn(this, "BitBtn2", {616, 320, 89, 33}, "Выход", bkClose,
-                          Times(19, fsRegular, clWindowText), 1);
+    BitBtn2 = new TBitBtn(this, "BitBtn2", {616, 320, 89, 33}, "Выход", bkClose, Times(19, fsRegular, clWindowText), 1);
 
     Label2->OnClick = [this] { Label2Click(); };
     Label3->OnClick = [this] { Label3Click(); };

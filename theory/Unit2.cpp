@@ -29,8 +29,8 @@ void TForm2::design()
                          "одинаковую звуковую и буквенную оболочку, но разное лексическое значение.", text);
     Label11 = new TLabel(this, "Label11", {16, 112, 5, 23}, "", Times(21, fsRegular, clWindowText));
     Label12 = new TLabel(this, "Label12", {104, 144, 219, 28}, "Многозначные слова", term);
-    Label13 = new TLabel(this, "Label13", {336, 144, 575, 27},
-                         "- это слова, имеющие несколько лексических значений.", text);
+    Label13 = new TLabel(this, "Label13", {336, 144, 575, 27}, "- это слова, имеющие несколько лексических значений.",
+                         text);
     BitBtn1 = new TBitBtn(this, "BitBtn1", {280, 320, 89, 33}, "Далее", bkIgnore, button, 0);
     BitBtn2 = new TBitBtn(this, "BitBtn2", {592, 320, 105, 33}, "Закрыть", bkCancel, button, 1);
 

@@ -14,8 +14,8 @@ void TForm4::design()
                         "- это слова одной части речи, различные по звучанию, но близкие", text);
     Label3 = new TLabel(this, "Label3", {32, 80, 137, 27}, "по значению.", text);
     Label4 = new TLabel(this, "Label4", {104, 112, 81, 28}, "Помни!", Times(24, fsBoldItalic, clRed));
-    Label5 = new TLabel(this, "Label5", {192, 112, 625, 27},
-                        "При выборе синонимов необходимо учитывать особенности ", text);
+    Label5 = new TLabel(this, "Label5", {192, 112, 625, 27}, "При выборе синонимов необходимо учитывать особенности ",
+                        text);
     Label6 = new TLabel(this, "Label6", {32, 144, 333, 27}, "лексической сочетаемости слов.", text);
     Label7 = new TLabel(this, "Label7", {104, 48, 113, 28}, "Синонимы", Times(24, fsBoldItalic, clNavy));
     // Mark Twain's saying on the almost right word and the right word (the
@@ -25,8 +25,8 @@ void TForm4::design()
                         quotation);
     Label9 = new TLabel(this, "Label9", {128, 240, 698, 28},
                         "молния, а примерное - лишь светлячок\" (по мысли Марка Твена).", quotation);
-    BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 304, 97, 33}, "Закрыть", bkCancel,
-                          Times(19, fsRegular, clWindowText), 0);
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 304, 97, 33}, "Закрыть", bkCancel, Times(19, fsRegular, clWindowText),
+                          0);
 
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }

@@ -83,7 +83,12 @@ public:
         // reader's request has been answered, as a button's press does.
         QPointer<TLabel> target = label();
         QMetaObject::invokeMethod(
-            target, [target] { if (target) target->Click(); }, Qt::QueuedConnection);
+            target,
+            [target] {
+                if (target)
+                    target->Click();
+            },
+            Qt::QueuedConnection);
     }
 };
 

@@ -42,7 +42,7 @@ struct SoundLibraries {
 // The libraries' calls, or null when libcanberra cannot be loaded.
 const SoundLibraries *sound()
 {
-    static const SoundLibraries *loaded = [] () -> const SoundLibraries * {
+    static const SoundLibraries *loaded = []() -> const SoundLibraries * {
         static SoundLibraries lib;
         void *canberra = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!canberra)
@@ -81,7 +81,7 @@ struct WaveLibrary {
 
 const WaveLibrary *sndfile()
 {
-    static const WaveLibrary *loaded = [] () -> const WaveLibrary * {
+    static const WaveLibrary *loaded = []() -> const WaveLibrary * {
         static WaveLibrary lib;
         void *sndfile = dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
         if (!sndfile)
@@ -103,7 +103,10 @@ const WaveLibrary *sndfile()
 
 // libsndfile reads and writes through a QIODevice. Nothing is sought
 // outside the device: a wave file's sizes can point anywhere.
-sf_count_t deviceLength(void *device) { return static_cast<QIODevice *>(device)->size(); }
+sf_count_t deviceLength(void *device)
+{
+    return static_cast<QIODevice *>(device)->size();
+}
 
 sf_count_t deviceSeek(sf_count_t offset, int whence, void *data)
 {
@@ -124,7 +127,10 @@ sf_count_t deviceWrite(const void *bytes, sf_count_t count, void *device)
     return qMax<qint64>(0, static_cast<QIODevice *>(device)->write(static_cast<const char *>(bytes), count));
 }
 
-sf_count_t deviceTell(void *device) { return static_cast<QIODevice *>(device)->pos(); }
+sf_count_t deviceTell(void *device)
+{
+    return static_cast<QIODevice *>(device)->pos();
+}
 
 // A format a sound could have: a wave file of 8,000 to 192,000 frames a
 // second, at most 8 channels, PCM or float samples. Anything else (a 1 Hz
@@ -248,9 +254,14 @@ std::optional<double> CopyPlayableWave(QIODevice &in, QIODevice &out)
     // More than two channels need their speakers named, or the sound library
     // refuses some counts; they get the first ones of the wave format's order.
     copyInfo.format = (info.channels > 2 ? SF_FORMAT_WAVEX : SF_FORMAT_WAV) | SF_FORMAT_PCM_16;
-    int speakers[] = {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_CENTER,
-                      SF_CHANNEL_MAP_LFE, SF_CHANNEL_MAP_REAR_LEFT, SF_CHANNEL_MAP_REAR_RIGHT,
-                      SF_CHANNEL_MAP_FRONT_LEFT_OF_CENTER, SF_CHANNEL_MAP_FRONT_RIGHT_OF_CENTER};
+    int speakers[] = {SF_CHANNEL_MAP_LEFT,
+                      SF_CHANNEL_MAP_RIGHT,
+                      SF_CHANNEL_MAP_CENTER,
+                      SF_CHANNEL_MAP_LFE,
+                      SF_CHANNEL_MAP_REAR_LEFT,
+                      SF_CHANNEL_MAP_REAR_RIGHT,
+                      SF_CHANNEL_MAP_FRONT_LEFT_OF_CENTER,
+                      SF_CHANNEL_MAP_FRONT_RIGHT_OF_CENTER};
     SNDFILE *writer = plausible(info) ? lib->sf_open_virtual(&io, SFM_WRITE, &copyInfo, &out) : nullptr;
     if (writer && info.channels > 2
         && !lib->sf_command(writer, SFC_SET_CHANNEL_MAP_INFO, speakers, int(info.channels * sizeof(int)))) {
@@ -294,8 +305,8 @@ bool PlaySound(const QString &fileName)
         QFile file(fileName);
         if (file.open(QIODevice::ReadOnly) && copy.open())
             if (const std::optional<double> seconds = CopyPlayableWave(file, copy); seconds && copy.flush())
-                limit = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::duration<double>(*seconds) + EndMargin);
+                limit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(*seconds)
+                                                                              + EndMargin);
     }
     ca_context *context = openOutput(*lib);
     if (!context)

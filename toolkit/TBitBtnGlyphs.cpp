@@ -7,6 +7,8 @@
 
 namespace {
 
+// The bitmaps are drawn a row a line.
+// clang-format off
 using Bitmap = const char *[TBitBtn::GlyphSize];
 
 const Bitmap Ignore = { // a figure walking to the left
@@ -92,6 +94,7 @@ const Bitmap Ok = { // a green tick
     "..................",
     "..................",
 };
+// clang-format on
 
 QRgb colour(char c)
 {

@@ -38,8 +38,7 @@ void outlineBox(QWidget *w)
 
 // ---- TLabel
 
-TLabel::TLabel(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont &font,
-               TCursor cursor)
+TLabel::TLabel(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont &font, TCursor cursor)
     : QLabel(owner->Client())
     , Color(font.Color)
 {
@@ -118,15 +117,10 @@ void TLabel::keyPressEvent(QKeyEvent *e)
             Click();
         break;
     case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        break;
+    case Qt::Key_Up: focusNextPrevChild(false); break;
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        break;
-    default:
-        QLabel::keyPressEvent(e);
+    case Qt::Key_Down: focusNextPrevChild(true); break;
+    default: QLabel::keyPressEvent(e);
     }
 }
 
@@ -177,8 +171,8 @@ TCheckBox::TCheckBox(TForm *owner, const char *name, QRect bounds, const QString
     owner->Adopt(this, name, bounds, tabOrder);
 }
 
-TRadioButton::TRadioButton(TForm *owner, const char *name, QRect bounds, const QString &caption,
-                           const TFont &font, int tabOrder)
+TRadioButton::TRadioButton(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont &font,
+                           int tabOrder)
     : QRadioButton(caption, owner->Client())
     , TabOrder(tabOrder)
 {

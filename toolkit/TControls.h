@@ -76,8 +76,7 @@ class TCheckBox : public QCheckBox {
     Q_OBJECT
 public:
     // A check box without a caption passes an empty caption and no font.
-    TCheckBox(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont *font,
-              int tabOrder);
+    TCheckBox(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont *font, int tabOrder);
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
@@ -90,8 +89,7 @@ protected:
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
-    TRadioButton(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont &font,
-                 int tabOrder);
+    TRadioButton(TForm *owner, const char *name, QRect bounds, const QString &caption, const TFont &font, int tabOrder);
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
@@ -122,8 +120,8 @@ enum TBitBtnKind { bkIgnore, bkCancel, bkClose, bkOK };
 class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
-    TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &caption, TBitBtnKind kind,
-            const TFont &font, int tabOrder);
+    TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &caption, TBitBtnKind kind, const TFont &font,
+            int tabOrder);
 
     static constexpr int GlyphSize = 18; // pixels, square
 

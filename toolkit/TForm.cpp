@@ -68,8 +68,7 @@ void TForm::Adopt(QWidget *control, const char *name, QRect bounds, int tabOrder
 
 void TForm::finishDesign()
 {
-    std::stable_sort(TabStops.begin(), TabStops.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(TabStops.begin(), TabStops.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     // The words with a click action follow the other controls, in reading
     // order, so that the keyboard reaches them too.
     QList<TLabel *> words;

@@ -66,8 +66,8 @@ public:
 protected:
     // The screen's window settings and controls, in creation order.
     virtual void design() = 0;
-    void setWindow(const QString &caption, int left, int top, int width, int height,
-                   TAlign align, TWindowState state = wsNormal);
+    void setWindow(const QString &caption, int left, int top, int width, int height, TAlign align,
+                   TWindowState state = wsNormal);
 
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -93,7 +93,7 @@ private:
     int ShownHeight = -1;
     QRect shownBounds() const;
     QList<QSize> Requested; // client sizes asked of the window system since the pupil's last resize
-    int Reasked = 0;        // times the latest size was asked again after a late answer
+    int Reasked = 0; // times the latest size was asked again after a late answer
     bool Designed = false;
     bool Placing = false;
     QList<QPair<int, QWidget *>> TabStops;

@@ -97,8 +97,8 @@ QImage TJPEGImage::decode(const QByteArray &data)
     char message[JMSG_LENGTH_MAX];
     if (data.isEmpty())
         throw EJPEGError("JPEG error: empty picture data");
-    if (!decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
-                    static_cast<unsigned long>(data.size()), &image, &comment, message)) {
+    if (!decodeInto(reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()),
+                    &image, &comment, message)) {
         throw EJPEGError(std::string("JPEG error: ") + message);
     }
     if (!comment.isEmpty())

@@ -62,7 +62,8 @@ const TFontFamily &InstalledFamily(const QString &name)
     if (it != resolved.constEnd())
         return *it;
     TFontFamily found;
-    found.Family = QFontDatabase::families().contains(name, Qt::CaseInsensitive) ? name : QFontInfo(QFont(name)).family();
+    found.Family = QFontDatabase::families().contains(name, Qt::CaseInsensitive) ? name
+                                                                                 : QFontInfo(QFont(name)).family();
     found.Cyrillic = QFontDatabase::writingSystems(found.Family).contains(QFontDatabase::Cyrillic);
     return *resolved.insert(name, found);
 }

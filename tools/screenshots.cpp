@@ -149,22 +149,22 @@ bool feedbackOverMenu()
     TForm *menu = Application->MainForm;
     menu->Show();
     settle();
-    return whileDialogShows([] { Feedback(WellDone); }, [menu] {
-        QMessageBox *box = ActiveMessageDlg();
-        const QRect desktop = menu->screen()->geometry();
-        QPixmap shot(desktop.size() * menu->devicePixelRatio());
-        shot.setDevicePixelRatio(menu->devicePixelRatio());
-        shot.fill(QColor(0xa0, 0xa0, 0xa0));
-        QPainter painter(&shot);
-        painter.drawPixmap(menu->geometry().topLeft() - desktop.topLeft(), menu->grab());
-        painter.drawPixmap(box->geometry().topLeft() - desktop.topLeft(), box->grab());
-        painter.end();
-        return save(shot, "feedback");
-    });
+    return whileDialogShows([] { Feedback(WellDone); },
+                            [menu] {
+                                QMessageBox *box = ActiveMessageDlg();
+                                const QRect desktop = menu->screen()->geometry();
+                                QPixmap shot(desktop.size() * menu->devicePixelRatio());
+                                shot.setDevicePixelRatio(menu->devicePixelRatio());
+                                shot.fill(QColor(0xa0, 0xa0, 0xa0));
+                                QPainter painter(&shot);
+                                painter.drawPixmap(menu->geometry().topLeft() - desktop.topLeft(), menu->grab());
+                                painter.drawPixmap(box->geometry().topLeft() - desktop.topLeft(), box->grab());
+                                painter.end();
+                                return save(shot, "feedback");
+                            });
 }
 
 } // namespace
-
 
 int main(int argc, char *argv[])
 {
@@ -179,7 +179,9 @@ int main(int argc, char *argv[])
     if (shots.isEmpty()) {
         for (int n = 1; n <= 23; ++n)
             shots.append(QString::number(n));
-        shots << "19-solved" << "21-marked" << "feedback";
+        shots << "19-solved"
+              << "21-marked"
+              << "feedback";
     }
     CreateStartupForms();
     bool ok = true;
