@@ -124,6 +124,17 @@ void TLabel::keyPressEvent(QKeyEvent *e)
     }
 }
 
+bool TLabel::event(QEvent *e)
+{
+    // Polished, a label that takes the focus lays its text out as a rich-text
+    // document, which costs the menu's four words millions of instructions at
+    // start-up; a word's plain text is drawn the same without one, and QLabel
+    // makes it anyway once the keyboard reaches the word.
+    if (e->type() == QEvent::Polish)
+        return QFrame::event(e);
+    return QLabel::event(e);
+}
+
 void TLabel::paintEvent(QPaintEvent *e)
 {
     QLabel::paintEvent(e);
