@@ -115,4 +115,5 @@ void TForm21::BitBtn1Click()
     // The applause holds the only thread: the screen is drawn before it starts.
     congratulation->Update();
     PlaySound("applause.wav");
+    congratulation->RetellFocus();
 }

@@ -3,6 +3,7 @@
 #include "TApplication.h"
 #include "TControls.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <climits>
 #include <QDeadlineTimer>
@@ -195,6 +196,15 @@ void TForm::Update()
     repaint();
     // Whatever holds the thread next (the applause) starts with the frame on screen.
     QGuiApplication::sync();
+}
+
+void TForm::RetellFocus()
+{
+    QWidget *focused = focusWidget();
+    if (!focused || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)

@@ -26,6 +26,10 @@ public:
     // Paints the shown window at once, before the handler goes on: waits for
     // the window system to put it on screen, holding back input meanwhile.
     void Update();
+    // Tells a screen reader again which control has the focus: while a sound
+    // held the program, the reader's questions went unanswered and it may
+    // have dropped the news of the focus.
+    void RetellFocus();
 
     TAlign Align = alNone;
     TWindowState WindowState = wsNormal;
