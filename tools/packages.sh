@@ -9,9 +9,25 @@ install_packages() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
     # sudo resets the environment: the setting goes through env.
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# A source entry (deb-src) for the mirror apt already uses, once, so that
+# `apt-get source` fetches Debian's own sources of the libraries we build on.
+add_source_entry() {
+    grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed -n '1,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types:.*/Types: deb-src/' |
+            $sudo tee /etc/apt/sources.list.d/word-groups-src.sources >/dev/null
+    else
+        grep -m1 '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+            $sudo tee /etc/apt/sources.list.d/word-groups-src.list >/dev/null
+    fi
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
 }
 
 # What building the program needs; libcanberra-pulse lets the applause play
@@ -31,3 +47,11 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 
 # What the benchmark needs.
 BENCH_PACKAGES=(xvfb xauth libxcb1-dev dbus valgrind)
+
+# What the Windows build needs (tools/windows.sh): the mingw-w64 cross
+# compilers with POSIX threads (Qt needs them), the host Qt whose moc, rcc and
+# uic the cross build runs, nasm for libjpeg-turbo's SIMD code, dpkg-dev for
+# `apt-get source`, the icon made from our SVG (imagemagick, icoutils), NSIS for
+# the installer, zip for the portable folder, and Wine to run the tests.
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+    qt6-base-dev nasm dpkg-dev imagemagick librsvg2-bin icoutils nsis zip wine wine64 fonts-liberation2)

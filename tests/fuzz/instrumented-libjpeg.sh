@@ -7,22 +7,10 @@
 set -euo pipefail
 dest=$(realpath -m "$1")
 [ -f "$dest/lib/libjpeg.a" ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 source "$(dirname "$0")/../../tools/packages.sh"
 install_packages dpkg-dev cmake ninja-build clang libclang-rt-14-dev nasm
 
-# A source entry for the mirror apt already uses, once.
-if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed -n '1,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types:.*/Types: deb-src/' |
-            $sudo tee /etc/apt/sources.list.d/word-groups-src.sources >/dev/null
-    else
-        grep -m1 '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-            $sudo tee /etc/apt/sources.list.d/word-groups-src.list >/dev/null
-    fi
-    $sudo apt-get update -qq
-fi
+add_source_entry
 
 version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo)
 work="$dest/work"
