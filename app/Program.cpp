@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "Desktop.h"
 #include "Screens.h"
 #include "TApplication.h"
 
@@ -29,28 +30,9 @@
 
 #include <QList>
 
-#include <cstdio>
 #include <cstdlib>
-#include <string_view>
-#include <unistd.h>
 
 namespace {
-
-const char NeedsDesktop[] = "word-groups needs a graphical desktop: X11, or Wayland with XWayland.\n";
-
-bool platformChosen(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
-            return true;
-    return std::getenv("QT_QPA_PLATFORM") != nullptr;
-}
-
-bool isSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value && *value;
-}
 
 // Qt ends with its own abort and a misleading advice when it cannot reach the
 // display. While the application object connects, a failure is reported in
@@ -67,12 +49,8 @@ QList<HeldMessage> Held;
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fputs(NeedsDesktop, stderr);
-        const char *display = std::getenv("DISPLAY");
-        const char *wayland = std::getenv("WAYLAND_DISPLAY");
-        std::fprintf(stderr, "Neither can be reached: DISPLAY=%s, WAYLAND_DISPLAY=%s.\n", display ? display : "",
-                     wayland ? wayland : "");
-        _exit(1);
+        ReportUnreachableDesktop();
+        std::_Exit(1);
     }
     Held.append({type, context.category, text});
 }
@@ -119,11 +97,8 @@ void CreateStartupForms()
 int RunProgram(int &argc, char *argv[])
 {
     PreferX11OnWayland(argc, argv);
-    if (!platformChosen(argc, argv) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        std::fputs(NeedsDesktop, stderr);
-        std::fputs("Neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
+    if (!DesktopAvailable(argc, argv))
         return 1;
-    }
     OuterHandler = qInstallMessageHandler(holdWhileConnecting);
     TApplication app(argc, argv, ProgramTitle);
     releaseHeldMessages();
@@ -131,17 +106,6 @@ int RunProgram(int &argc, char *argv[])
     CreateStartupForms();
     Application->Run();
     return 0;
-}
-
-void PreferX11OnWayland(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
-            return;
-    const char *session = std::getenv("XDG_SESSION_TYPE");
-    const bool wayland = (session && std::string_view(session) == "wayland") || std::getenv("WAYLAND_DISPLAY");
-    if (wayland && std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
 TForm *OpenScreenNumber(int number)

@@ -16,7 +16,3 @@ TForm *OpenScreenNumber(int number);
 // no display to show the windows on.
 int RunProgram(int &argc, char *argv[]);
 
-// The window bands need a window system that lets a program place its
-// windows: in a Wayland session with XWayland, run on X11 unless the user
-// chose a platform.
-void PreferX11OnWayland(int argc, char *argv[]);

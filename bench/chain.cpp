@@ -7,6 +7,7 @@
 #include "FirstFrame.h"
 
 #include "../tests/Chain.h"
+#include "Desktop.h"
 #include "Program.h"
 #include "TApplication.h"
 #include "TJPEGImage.h"

@@ -1,23 +1,14 @@
 #pragma once
-// Sound for the screens, through the desktop's event-sound service.
+// Sound for the screens: the desktop's event-sound service on Linux
+// (SoundLinux.cpp), the system's own player on Windows (SoundWindows.cpp).
 #include <QString>
-
-#include <optional>
-
-class QIODevice;
 
 // Plays a wave file to its end and only then returns; nothing else runs
 // meanwhile. A name without a directory is looked up in the current
 // directory. When the file cannot be found or played, the desktop's default
 // event sound plays in its place; when nothing can play, nothing is heard and
-// nothing is reported. A sound server that stops playing is waited for only a
-// few seconds past the sound's own length. Returns whether a sound played to
+// nothing is reported. Only a copy that passed the wave check (WaveCheck.h)
+// reaches the player. On Linux a sound server that stops playing is waited
+// for only a few seconds past the sound's own length. Returns whether a sound played to
 // its end.
 bool PlaySound(const QString &fileName);
-
-// Reads a wave file from `in` and writes its whole frames to `out` as a 16-bit
-// PCM wave file, which the sound library always reads. Returns the sound's
-// length in seconds, or nothing when `in` cannot be read or holds no sound a
-// pupil could hear: no frame at all, a rate outside 8,000-192,000 Hz, more
-// than 8 channels, or samples that are neither PCM nor float.
-std::optional<double> CopyPlayableWave(QIODevice &in, QIODevice &out);

@@ -5,14 +5,13 @@
 #include "TForm.h"
 #include "TStyle.h"
 #include "WindowBands.h"
+#include "WindowFrames.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 
 #include <exception>
-
-#include <xcb/xproto.h>
 
 TApplication *Application = nullptr;
 
@@ -37,29 +36,7 @@ void TApplication::Initialize()
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);
     connect(primaryScreen(), &QScreen::availableGeometryChanged, this, &TApplication::workAreaChanged);
-    if (platformName() == QLatin1String("xcb"))
-        installNativeEventFilter(this);
-}
-
-bool TApplication::nativeEventFilter(const QByteArray &type, void *message, qintptr *)
-{
-    // A window manager says how large a window's frame is in a property of the
-    // window (_NET_FRAME_EXTENTS), whenever it frames the window or changes the
-    // frame, before or after the window is first shown; Qt re-reads it but
-    // tells no one. Any change of a property of a screen's window is therefore
-    // a moment to check its outer size, once Qt has taken the change in.
-    if (type != "xcb_generic_event_t")
-        return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const xcb_window_t window = static_cast<const xcb_property_notify_event_t *>(message)->window;
-    for (TForm *form : std::as_const(Created))
-        if (form->internalWinId() == window) {
-            QMetaObject::invokeMethod(form, &TForm::FitFrame, Qt::QueuedConnection);
-            break;
-        }
-    return false;
+    WatchFrameChanges();
 }
 
 void TApplication::addForm(TForm *form)

@@ -2,7 +2,6 @@
 // The application object: owns every window, knows the main window, runs the
 // event loop until the termination flag is set, reports failures raised while
 // an event is handled, and keeps the window bands arranged.
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
@@ -13,7 +12,7 @@
 
 class TForm;
 
-class TApplication : public QApplication, private QAbstractNativeEventFilter {
+class TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int &argc, char **argv, const QString &title);
@@ -67,8 +66,6 @@ private:
     void formDestroyed(TForm *form);
     void workAreaChanged();
     void destroyForms();
-    // Watches the window system for a change of a window's frame.
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override;
 
     QList<TForm *> Created; // creation order
     QList<TForm *> FocusHistory;

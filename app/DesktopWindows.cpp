@@ -1,0 +1,17 @@
+// The desktop on Windows: always there, and one window system only.
+#include "Desktop.h"
+
+#include <cstdio>
+
+void PreferX11OnWayland(int, char *[]) {}
+
+bool DesktopAvailable(int, char *[])
+{
+    return true;
+}
+
+void ReportUnreachableDesktop()
+{
+    // Qt's windows platform plugin is missing or broken beside the program.
+    std::fputs("word-groups cannot open its windows: reinstall the program.\n", stderr);
+}
