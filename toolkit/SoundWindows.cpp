@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include <mmsystem.h>
+// The system names its own call PlaySound too, a macro for PlaySoundW.
+#undef PlaySound
 
 bool PlaySound(const QString &fileName)
 {

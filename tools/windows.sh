@@ -38,6 +38,18 @@ debian_source() {
     find "$work" -maxdepth 1 -mindepth 1 -type d -name "$name-*"
 }
 
+# Where the source of a library shipped with the program is to be had.
+source_note() {
+    local name version pool
+    name=$(dpkg-query -W -f='${source:Package}' "$1")
+    version=$(dpkg-query -W -f='${source:Version}' "$1")
+    echo "Built from Debian's source package $name, version $version (Debian 12):"
+    echo "  apt-get source $name=$version"
+    pool=${name:0:1}
+    [[ $name == lib* ]] && pool=${name:0:4}
+    echo "  https://deb.debian.org/debian/pool/main/$pool/$name/"
+}
+
 # Runs a build step with its output in a log, shown when it fails.
 logged() {
     local log=$1
@@ -75,6 +87,9 @@ build_qt() {
                 -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
         logged "$work/build.log" cmake --build "$work/build" --parallel "$jobs"
         logged "$work/install.log" cmake --install "$work/build"
+        mkdir -p "$prefix/licences/qtbase"
+        cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$prefix/licences/qtbase/"
+        source_note libqt6core6 >"$prefix/licences/qtbase/SOURCE.txt"
         touch "$prefix/.built"
         rm -rf "$work/build"
     fi
@@ -82,33 +97,101 @@ build_qt() {
     QT_PREFIX=$prefix
 }
 
-# libjpeg-turbo, static (nothing more to ship), with its SIMD code.
-build_libjpeg() {
-    local version key prefix work src
-    version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo)
-    key=$(echo "static simd $compilers" | sha256sum | cut -c1-12)
-    prefix=$cache/libjpeg-turbo-$version-$triplet-$key
+# A library built with CMake: $1 the Debian binary package whose source it
+# is, $2 its cache name, $3 the licence files to ship (in its source), then
+# its CMake options. Sets LIBRARY_PREFIX.
+build_cmake_library() {
+    local binary=$1 name=$2 licences=$3 version key prefix work src
+    shift 3
+    version=$(dpkg-query -W -f='${source:Version}' "$binary")
+    key=$(echo "$* $compilers" | sha256sum | cut -c1-12)
+    prefix=$cache/$name-$version-$triplet-$key
     if ! [ -f "$prefix/.built" ]; then
-        work=$cache/work/libjpeg-turbo-$version
-        src=$(debian_source libjpeg62-turbo "$work")
+        work=$cache/work/$name-$version
+        src=$(debian_source "$binary" "$work")
         rm -rf "$work/build" "$prefix"
         logged "$work/configure.log" cmake -S "$src" -B "$work/build" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
-            -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON -DREQUIRE_SIMD=ON
+            -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
         logged "$work/build.log" cmake --build "$work/build" --parallel "$jobs"
         logged "$work/install.log" cmake --install "$work/build"
+        mkdir -p "$prefix/licences/$name"
+        for file in $licences; do cp "$src/$file" "$prefix/licences/$name/"; done
+        source_note "$binary" >"$prefix/licences/$name/SOURCE.txt"
         touch "$prefix/.built"
         rm -rf "$work/build"
     fi
     WINDOWS_PREFIXES="$WINDOWS_PREFIXES $prefix"
-    JPEG_PREFIX=$prefix
+    LIBRARY_PREFIX=$prefix
 }
 
-build_libjpeg
+# libjpeg-turbo, static (nothing more to ship), with its SIMD code.
+build_cmake_library libjpeg62-turbo libjpeg-turbo "LICENSE.md README.ijg" \
+    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON -DREQUIRE_SIMD=ON
+JPEG_PREFIX=$LIBRARY_PREFIX
+# libsndfile, which checks a wave file before it is played: a DLL, loaded at
+# the first sound as on Linux; wave files need none of its codec libraries.
+build_cmake_library libsndfile1 libsndfile "COPYING" \
+    -DBUILD_SHARED_LIBS=ON -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF -DBUILD_PROGRAMS=OFF \
+    -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF -DBUILD_REGTEST=OFF
+SNDFILE_PREFIX=$LIBRARY_PREFIX
 build_qt
 if [ "${1:-}" = --deps ]; then
     echo "$QT_PREFIX"
     echo "$JPEG_PREFIX"
+    echo "$SNDFILE_PREFIX"
     exit 0
 fi
+
+# The program, with the test suites that run under Wine.
+export WINDOWS_PREFIXES
+build=$PWD/build-windows
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+mkdir -p "$build"
+logged "$build/configure.log" cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DWORD_GROUPS_WERROR=$werror \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+cmake --build "$build" --parallel "$jobs"
+
+# The program folder, stripped, every file dated by the last commit, so that
+# the same sources make the same installer and zip.
+version=$(sed -n 's/^project(word-groups VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+folder=$build/word-groups-$version
+rm -rf "$folder"
+cmake --install "$build" --prefix "$folder" >/dev/null
+find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec $triplet-strip --strip-unneeded {} +
+stamp=$(git log -1 --format=%ct 2>/dev/null || echo 0)
+find "$folder" -exec touch -h -d "@$stamp" {} +
+
+# The installer (NSIS, its pages in Russian); it installs and uninstalls
+# exactly the files of the folder.
+installer=$build/word-groups-$version-setup.exe
+size=$(du -sk --apparent-size "$folder" | cut -f1)
+# The folder's files and sub-folders as NSIS commands: what is installed
+# and, backwards, what is removed.
+(
+    cd "$folder"
+    find . -type f | LC_ALL=C sort | sed 's|^\./||' | while read -r file; do
+        dir=$(dirname "$file")
+        [ "$dir" = . ] && dir="" || dir="\\${dir//\//\\}"
+        echo "SetOutPath \"\$INSTDIR$dir\""
+        echo "File \"$folder/$file\""
+    done >"$build/install-files.nsh"
+    {
+        find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
+        find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
+    } >"$build/uninstall-files.nsh"
+)
+SOURCE_DATE_EPOCH=$stamp logged "$build/installer.log" makensis -INPUTCHARSET UTF8 -V3 \
+    -DVERSION="$version" -DFOLDER="$folder" -DOUTFILE="$installer" -DSIZE_KB="$size" \
+    -DINSTALL_FILES="$build/install-files.nsh" -DUNINSTALL_FILES="$build/uninstall-files.nsh" \
+    -DICON="$build/windows/word-groups.ico" -DLICENCE="$PWD/LICENSE" \
+    windows/installer.nsi
+
+# The portable zip: the same folder, under its own name.
+zip=$build/word-groups-$version-portable.zip
+rm -f "$zip"
+(cd "$build" && LC_ALL=C find "word-groups-$version" | LC_ALL=C sort | TZ=UTC zip -X -q -@ "$zip")
+
+echo "$installer"
+echo "$zip"
