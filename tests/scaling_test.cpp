@@ -47,14 +47,17 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryFile config(QDir::tempPath() + "/scaling-XXXXXX.json");
+    // In the current folder, named without one: Qt splits the platform's
+    // options at colons, and a Windows temporary folder begins with a drive.
+    QTemporaryFile config(QStringLiteral("scaling-XXXXXX.json"));
     if (!config.open())
         return 1;
     config.write(R"({ "synchronousWindowSystemEvents": true, "windowFrameMargins": false,
         "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 2048, "height": 1536,
                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
-    config.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    // Closed, so that Windows lets the platform open it too.
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir().relativeFilePath(config.fileName()).toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "2");
     TApplication app(argc, argv, ProgramTitle);
     Application->Initialize();

@@ -22,6 +22,12 @@ mkdir -p "$(dirname "$WINEPREFIX")"
         rm -rf "$WINEPREFIX"
         "$wine" wineboot --init >/dev/null 2>&1
         /usr/lib/wine/wineserver64 --wait
+        # The offscreen platform's fonts: Times New Roman (Liberation Serif
+        # under that name, as the screens ask for it by name), Liberation and
+        # DejaVu Sans.
+        /usr/bin/python3 "$(dirname "$0")/times-new-roman.py" "$WINEPREFIX/fonts"
+        ln -s /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf \
+            "$WINEPREFIX/fonts/"
         touch "$WINEPREFIX/.made"
     fi
 ) 9>"$WINEPREFIX.lock"
@@ -32,8 +38,17 @@ for folder in "${folders[@]}"; do dll_path+="$(windows_path "$folder");"; done
 export WINEPATH=$dll_path
 # Wine hands Windows programs no variable whose name begins with QT_; one
 # beginning with WINE is handed on without that prefix.
-export WINEQT_QPA_PLATFORM="offscreen:configfile=$(windows_path "$OFFSCREEN_CONFIG")"
-# The offscreen platform reads its fonts from one folder: Liberation, the
-# metric twins of Times New Roman and Arial.
-export WINEQT_QPA_FONTDIR=$(windows_path /usr/share/fonts/truetype/liberation2)
-exec "$wine" "$@"
+# The screen's file without a drive: Qt splits the platform's options at colons.
+# Qt's messages on standard error, not to a debugger.
+export WINEQT_FORCE_STDERR_LOGGING=1
+export WINEQT_QPA_PLATFORM="offscreen:configfile=$OFFSCREEN_CONFIG"
+# The offscreen platform reads its fonts from one folder.
+export WINEQT_QPA_FONTDIR=$(windows_path "$WINEPREFIX/fonts")
+# QtTest's report reaches no Linux terminal from Wine: it goes to a file,
+# shown when the suite has ended.
+report=$(mktemp --suffix=.txt)
+trap 'rm -f "$report"' EXIT
+status=0
+"$wine" "$@" -o "$(windows_path "$report"),txt" || status=$?
+cat "$report"
+exit $status
