@@ -44,8 +44,12 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEQT_QPA_PLATFORM="offscreen:configfile=$OFFSCREEN_CONFIG"
 # The offscreen platform reads its fonts from one folder.
 export WINEQT_QPA_FONTDIR=$(windows_path "$WINEPREFIX/fonts")
-# QtTest's report reaches no Linux terminal from Wine: it goes to a file,
-# shown when the suite has ended.
+# QtTest's report reaches no Linux terminal from Wine: a suite's goes to a
+# file, shown when it has ended.
+case $1 in
+*_test.exe) ;;
+*) exec "$wine" "$@" ;;
+esac
 report=$(mktemp --suffix=.txt)
 trap 'rm -f "$report"' EXIT
 status=0
