@@ -5,7 +5,8 @@
 // the chain itself, on Qt's offscreen platform, with the program's own
 // screens, so the plan follows the screens as they are built.
 //   chain_plan FILE
-// Lines, tab-separated: "menu CAPTION X Y" (its "Практика"), "screen CAPTION",
+// Lines, tab-separated: "menu CAPTION X Y EXIT-X EXIT-Y" (its "Практика" and
+// "Выход"), "screen CAPTION",
 // "click X Y DIALOGS CONTROL", "type X Y WORD", "exit X Y" (the completion
 // screen's "Выход"); X and Y in the window's client area.
 #include "Chain.h"
@@ -71,7 +72,9 @@ int main(int argc, char *argv[])
     TForm *menu = startProgram<TForm>();
     QWidget *practice = chain::named(menu, "BitBtn1");
     const QPoint at = centre(menu, practice);
-    line({"menu", menu->windowTitle(), QString::number(at.x()), QString::number(at.y())});
+    const QPoint exit = centre(menu, chain::named(menu, "BitBtn2"));
+    line({"menu", menu->windowTitle(), QString::number(at.x()), QString::number(at.y()), QString::number(exit.x()),
+          QString::number(exit.y())});
     QTest::mouseClick(practice, Qt::LeftButton);
     for (const QString &expected : chain::Order) {
         TForm *screen = chain::current();
