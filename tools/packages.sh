@@ -51,7 +51,12 @@ BENCH_PACKAGES=(xvfb xauth libxcb1-dev dbus valgrind)
 # What the Windows build needs (tools/windows.sh): the mingw-w64 cross
 # compilers with POSIX threads (Qt needs them), the host Qt whose moc, rcc and
 # uic the cross build runs, nasm for libjpeg-turbo's SIMD code, dpkg-dev for
-# `apt-get source`, the icon made from our SVG (imagemagick, icoutils), NSIS for
-# the installer, zip for the portable folder, and Wine to run the tests.
+# `apt-get source`, the icon made from our SVG (librsvg2-bin, icoutils), NSIS
+# for the installer, zip for the portable folder; and what its tests need:
+# Wine, python3-fonttools to give Liberation Serif the name Times New Roman
+# (Wine has none), DejaVu Sans, and for the end-to-end run on an X display
+# of its own Xvfb, openbox, xdotool, setxkbmap (x11-xkb-utils), xprop
+# (x11-utils) and imagemagick for its screenshots.
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-    qt6-base-dev nasm dpkg-dev imagemagick librsvg2-bin icoutils nsis zip wine wine64 fonts-liberation2)
+    qt6-base-dev nasm dpkg-dev librsvg2-bin icoutils nsis zip wine wine64 fonts-liberation2
+    python3-fonttools fonts-dejavu-core xvfb xauth openbox xdotool x11-xkb-utils x11-utils imagemagick)

@@ -23,6 +23,10 @@ cmake --build --preset normal
 # fuzzers of the file decoders, each run for a few seconds.
 cmake --preset san -DWORD_GROUPS_WERROR=$werror >/dev/null
 cmake --build --preset san
+# The program for Windows with its installer (Qt, libjpeg and libsndfile
+# cross-built once into the user's cache folder), and the suites that need no
+# X display built for it, to run under Wine.
+bash tools/windows.sh >/dev/null
 
 source tools/display.sh
 start_virtual_display
@@ -30,4 +34,6 @@ start_virtual_display
 status=0
 ctest --preset normal -j "$(nproc)" || status=1
 ctest --preset san -j "$(nproc)" || status=1
+# Under Wine: the suites, and the installed program end to end, bare and under openbox.
+ctest --test-dir build-windows -j "$(nproc)" --output-on-failure || status=1
 exit $status

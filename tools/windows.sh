@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program for 64-bit Windows on Debian: Qt's qtbase and
-# libjpeg-turbo from Debian's own source packages (the versions the Linux
+# Builds the program for 64-bit Windows on Debian: Qt's qtbase, libjpeg-turbo
+# and libsndfile from Debian's own source packages (the versions the Linux
 # build links), cross-built with mingw-w64 once into the user's cache folder,
-# then the program, its installer and its portable zip in build-windows/.
+# then the program, its installer and its portable zip in build-windows/, with
+# the test suites that run under Wine (ctest --test-dir build-windows).
 # Prints the installer's and the zip's paths. Installs what it needs first
 # (may run sudo apt-get).
 #   tools/windows.sh           everything
-#   tools/windows.sh --deps    Qt and libjpeg only; prints their folders
+#   tools/windows.sh --deps    the libraries only; prints their folders
+# JOBS: how many compilers at once (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -151,7 +153,7 @@ mkdir -p "$build"
 logged "$build/configure.log" cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DWORD_GROUPS_WERROR=$werror \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-cmake --build "$build" --parallel "$jobs"
+logged "$build/build.log" cmake --build "$build" --parallel "$jobs"
 
 # The program folder, stripped, every file dated by the last commit, so that
 # the same sources make the same installer and zip.
