@@ -150,6 +150,7 @@ class ScreenContentsTest : public QObject {
 private slots:
     void initTestCase()
     {
+        dropOffscreenPlatformWarnings();
         CreateStartupForms();
         Application->MainForm->Show();
         Expected = readExpected();
