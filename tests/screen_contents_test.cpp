@@ -162,7 +162,8 @@ private slots:
     void screenShowsWhatTheTableSays_data()
     {
         QTest::addColumn<int>("screen"); // 0 for the feedback dialog
-        for (int n = 1; n <= 23; ++n)
+        // One row for each screen the program starts with, a new one too.
+        for (int n = 1; n <= Application->CreatedForms().size(); ++n)
             QTest::addRow("TForm%d", n) << n;
         QTest::newRow("feedback") << 0;
     }
@@ -191,6 +192,17 @@ private slots:
                  qPrintable(QLatin1String("the screen differs from ") + ExpectedFile + QLatin1Char('\n') +
                             differences.join(QLatin1Char('\n')) +
                             QLatin1String("\nIf the change is meant, refresh the table: tools/refresh-expected.sh")));
+    }
+
+    void tableHasNoScreenTheProgramLacks()
+    {
+        if (Refresh)
+            return;
+        QStringList gone = Expected.keys();
+        for (const auto &shown : Now)
+            gone.removeAll(shown.first);
+        QVERIFY2(gone.isEmpty(), qPrintable(QLatin1String("the table has sections for screens that are gone: ") +
+                                            gone.join(QLatin1String(", "))));
     }
 
     void cleanupTestCase()
