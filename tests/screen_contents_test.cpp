@@ -14,6 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMetaEnum>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -67,7 +68,8 @@ QString place(const QRect &r, bool withWidth = true)
 }
 
 // One line a control, in creation order: name, kind, place, then font, colour
-// and text for a control that shows a text.
+// and text for a control that shows a text, and whether it is ticked, hidden
+// or disabled.
 QStringList contents(TForm *form)
 {
     const QString screen = QString::fromLatin1(form->metaObject()->className());
@@ -95,6 +97,10 @@ QStringList contents(TForm *form)
         } else {
             line += place(c->geometry());
         }
+        if (!c->isVisibleTo(form))
+            line += QLatin1String(" hidden");
+        if (!c->isEnabled())
+            line += QLatin1String(" disabled");
         lines << line;
     }
     return lines;
@@ -114,7 +120,7 @@ QStringList feedbackContents()
             const QPoint centre = box->frameGeometry().center() - box->screen()->geometry().center();
             lines << QStringLiteral("MessageDlg %1 %2 icon %3 buttons %4 centre %5,%6 from the screen's")
                          .arg(quoted(box->windowTitle()), quoted(box->text()))
-                         .arg(int(box->icon()))
+                         .arg(QLatin1String(QMetaEnum::fromType<QMessageBox::Icon>().valueToKey(box->icon())))
                          .arg(buttons.join(QLatin1Char(' ')))
                          .arg(centre.x())
                          .arg(centre.y());
