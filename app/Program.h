@@ -3,7 +3,7 @@
 
 inline const QString ProgramTitle = QStringLiteral("Группы слов");
 
-// Creates the start-up instances of the 23 screens, in order, all hidden;
+// Creates the start-up instances of every screen, in order, all hidden;
 // the first, the topic menu, becomes the main window.
 void CreateStartupForms();
 

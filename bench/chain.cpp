@@ -6,10 +6,10 @@
 //   --pictures REPS    time decoding every embedded picture once, REPS times
 #include "FirstFrame.h"
 
-#include "../tests/Chain.h"
-#include "Program.h"
-#include "TApplication.h"
-#include "TJPEGImage.h"
+#include "support/Chain.h"
+#include "app/Program.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TJPEGImage.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "Unit12.h"
+#include "practice/Unit12.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit13.h"
+#include "rules/Advance.h"
+#include "rules/Feedback.h"
+#include "rules/Look.h"
+#include "practice/Unit13.h"
 
 void TForm12::design()
 {

@@ -1,9 +1,9 @@
-#include "Unit13.h"
+#include "practice/Unit13.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit14.h"
+#include "rules/Advance.h"
+#include "rules/Feedback.h"
+#include "rules/Look.h"
+#include "practice/Unit14.h"
 
 void TForm13::design()
 {

@@ -1,9 +1,9 @@
-#include "Unit7.h"
+#include "practice/Unit7.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit8.h"
+#include "rules/Advance.h"
+#include "rules/Feedback.h"
+#include "rules/Look.h"
+#include "practice/Unit8.h"
 
 void TForm7::design()
 {

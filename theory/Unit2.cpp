@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "theory/Unit2.h"
 
-#include "Look.h"
-#include "Screens.h"
-#include "Unit3.h"
+#include "rules/Look.h"
+#include "rules/OpenScreen.h"
+#include "theory/Unit3.h"
 
 void TForm2::design()
 {

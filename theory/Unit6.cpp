@@ -1,8 +1,8 @@
-#include "Unit6.h"
+#include "theory/Unit6.h"
 
-#include "Look.h"
-#include "Screens.h"
-#include "Unit7.h"
+#include "rules/Look.h"
+#include "rules/OpenScreen.h"
+#include "practice/Unit7.h"
 
 void TForm6::design()
 {

@@ -1,8 +1,8 @@
-#include "Accessibility.h"
+#include "toolkit/Accessibility.h"
 
-#include "TApplication.h"
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

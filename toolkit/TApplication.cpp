@@ -1,10 +1,10 @@
-#include "TApplication.h"
+#include "toolkit/TApplication.h"
 
-#include "Accessibility.h"
-#include "Keyboard.h"
-#include "TForm.h"
-#include "TStyle.h"
-#include "WindowBands.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/Keyboard.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TStyle.h"
+#include "toolkit/WindowBands.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>

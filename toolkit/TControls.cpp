@@ -1,7 +1,7 @@
-#include "TControls.h"
+#include "toolkit/TControls.h"
 
-#include "TApplication.h"
-#include "TForm.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

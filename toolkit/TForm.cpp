@@ -1,7 +1,7 @@
-#include "TForm.h"
+#include "toolkit/TForm.h"
 
-#include "TApplication.h"
-#include "TControls.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TControls.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

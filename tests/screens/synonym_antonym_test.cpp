@@ -1,7 +1,7 @@
 // The synonym exercises TForm13 to TForm16 and the antonym pairs TForm17 and TForm18.
-#include "Feedback.h"
-#include "Harness.h"
-#include "Unit16.h"
+#include "rules/Feedback.h"
+#include "support/Harness.h"
+#include "practice/Unit16.h"
 
 class SynonymAntonymTest : public QObject {
     Q_OBJECT

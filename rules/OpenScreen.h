@@ -1,7 +1,7 @@
 #pragma once
 // Opening a screen: a new instance, owned by the application, in the state of
 // its design, shown at once. Nothing keeps it: closing it (TForm::Close) is for good.
-#include "TApplication.h"
+#include "toolkit/TApplication.h"
 
 template <class T> T *OpenScreen()
 {

@@ -1,10 +1,10 @@
 // The homonym exercises TForm7 to TForm12: answer keys, the homophone hunt,
 // what a wrong answer leaves alone, and the chain from the menu to TForm13.
-#include "Harness.h"
-#include "Unit1.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit7.h"
+#include "support/Harness.h"
+#include "theory/Unit1.h"
+#include "practice/Unit10.h"
+#include "practice/Unit11.h"
+#include "practice/Unit7.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -1,10 +1,10 @@
 // Frames, minimising and maximising under a real window manager (openbox).
-#include "Harness.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit23.h"
-#include "Unit7.h"
-#include "X11.h"
+#include "support/Harness.h"
+#include "theory/Unit1.h"
+#include "theory/Unit2.h"
+#include "practice/Unit23.h"
+#include "practice/Unit7.h"
+#include "support/X11.h"
 
 #include <csignal>
 #include <unistd.h>

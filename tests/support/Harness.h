@@ -1,11 +1,11 @@
 #pragma once
 // Helpers for tests that drive real windows of the program.
-#include "Dialogs.h"
-#include "Program.h"
-#include "Screens.h"
-#include "TApplication.h"
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/Dialogs.h"
+#include "app/Program.h"
+#include "rules/OpenScreen.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The toolkit's rules on a small window of its own: keyboard, focus, the
 // message box, the stack rule and pictures.
-#include "Harness.h"
-#include "Look.h"
-#include "WindowBands.h"
+#include "support/Harness.h"
+#include "rules/Look.h"
+#include "toolkit/WindowBands.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The antonym crossword TForm19.
-#include "Feedback.h"
-#include "Harness.h"
-#include "Unit19.h"
-#include "Unit20.h"
+#include "rules/Feedback.h"
+#include "support/Harness.h"
+#include "practice/Unit19.h"
+#include "practice/Unit20.h"
 
 #include <QFontMetrics>
 

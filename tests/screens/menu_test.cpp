@@ -1,11 +1,11 @@
 // Start-up and the topic menu on the offscreen screen of 1024 x 768.
-#include "Harness.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
+#include "support/Harness.h"
+#include "theory/Unit1.h"
+#include "theory/Unit2.h"
+#include "theory/Unit4.h"
+#include "theory/Unit5.h"
+#include "theory/Unit6.h"
+#include "practice/Unit7.h"
 
 #include <QPointer>
 

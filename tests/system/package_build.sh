@@ -9,4 +9,4 @@ for tool in dpkg-buildflags dpkg-shlibdeps file cpack; do
   command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 WORD_GROUPS_MAINTAINER="Package Test <package-test@example.org>" \
-  "$(dirname "$0")"/../tools/package.sh "$1"
+  "$(dirname "$0")"/../../tools/package.sh "$1"

@@ -1,10 +1,10 @@
 // The screens on a desktop scaled by 2 (a 2048 x 1536 screen at twice the
 // density): bounds, fonts and pictures all in logical pixels, so every screen
 // keeps its proportions.
-#include "Harness.h"
-#include "Unit1.h"
-#include "Unit7.h"
-#include "Unit8.h"
+#include "support/Harness.h"
+#include "theory/Unit1.h"
+#include "practice/Unit7.h"
+#include "practice/Unit8.h"
 
 #include <QFile>
 #include <QTemporaryFile>

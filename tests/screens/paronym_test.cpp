@@ -1,11 +1,11 @@
 // The paronym exercises TForm20, TForm22 and TForm21, and the completion screen TForm23.
-#include "Feedback.h"
-#include "Harness.h"
-#include "Unit1.h"
-#include "Unit20.h"
-#include "Unit21.h"
-#include "Unit22.h"
-#include "Unit23.h"
+#include "rules/Feedback.h"
+#include "support/Harness.h"
+#include "theory/Unit1.h"
+#include "practice/Unit20.h"
+#include "practice/Unit21.h"
+#include "practice/Unit22.h"
+#include "practice/Unit23.h"
 
 #include <QImage>
 #include <QScreen>

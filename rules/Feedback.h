@@ -1,6 +1,6 @@
 #pragma once
 // What the exercises tell the pupil after judging an answer.
-#include "Dialogs.h"
+#include "toolkit/Dialogs.h"
 
 #include <QString>
 

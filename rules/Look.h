@@ -1,6 +1,6 @@
 #pragma once
 // The shared look of the screens: every text is set in "Times New Roman".
-#include "TGraphics.h"
+#include "toolkit/TGraphics.h"
 
 inline TFont Times(int height, TFontStyle style, TColor color)
 {

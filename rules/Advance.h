@@ -2,9 +2,9 @@
 // The success step of the practice chain, the same on every exercise: the
 // feedback dialog until the pupil dismisses it, then the answered screen
 // closes, then its successor opens. Returns the successor.
-#include "Feedback.h"
-#include "Screens.h"
-#include "TForm.h"
+#include "rules/Feedback.h"
+#include "rules/OpenScreen.h"
+#include "toolkit/TForm.h"
 
 // For the one exercise whose success shows no dialog.
 template <class Next> Next *AdvanceWithoutDialog(TForm *from)

@@ -1,10 +1,10 @@
 // The theory pages: how they open, where they stand, their keys and moves.
-#include "Harness.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit6.h"
-#include "Unit7.h"
+#include "support/Harness.h"
+#include "theory/Unit1.h"
+#include "theory/Unit2.h"
+#include "theory/Unit3.h"
+#include "theory/Unit6.h"
+#include "practice/Unit7.h"
 
 class TheoryTest : public QObject {
     Q_OBJECT

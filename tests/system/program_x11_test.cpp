@@ -5,13 +5,13 @@
 //
 // The same binary is the program: started with --program it runs the
 // program's entry, after opening the screens it is asked for.
-#include "Program.h"
-#include "Screens.h"
-#include "TApplication.h"
-#include "TControls.h"
-#include "TForm.h"
-#include "Unit1.h"
-#include "X11.h"
+#include "app/Program.h"
+#include "rules/OpenScreen.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "theory/Unit1.h"
+#include "support/X11.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // The window bands on a virtual X display without a window manager.
-#include "Harness.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit23.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "X11.h"
+#include "support/Harness.h"
+#include "theory/Unit1.h"
+#include "theory/Unit2.h"
+#include "practice/Unit23.h"
+#include "practice/Unit7.h"
+#include "practice/Unit8.h"
+#include "support/X11.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

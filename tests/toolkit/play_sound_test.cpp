@@ -1,11 +1,11 @@
 // PlaySound on a real output: the null sink of the sound server that
 // null-sink.sh starts for this test. How long a play takes shows what played:
 // the sounds here are tones of known lengths.
-#include "Feedback.h"
-#include "Harness.h"
-#include "Sound.h"
-#include "Unit21.h"
-#include "Unit23.h"
+#include "rules/Feedback.h"
+#include "support/Harness.h"
+#include "toolkit/Sound.h"
+#include "practice/Unit21.h"
+#include "practice/Unit23.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>

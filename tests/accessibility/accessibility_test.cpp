@@ -1,10 +1,10 @@
 // What the controls tell a screen reader, read through Qt's accessibility
 // interfaces in the process (the AT-SPI bus itself, driven by keys alone, is
 // tested from outside by screen_reader_test.py).
-#include "Accessibility.h"
-#include "Feedback.h"
-#include "Harness.h"
-#include "Look.h"
+#include "toolkit/Accessibility.h"
+#include "rules/Feedback.h"
+#include "support/Harness.h"
+#include "rules/Look.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
