@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ScreenList.h"
-#include "rules/OpenScreen.h"
+#include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 //   --pictures REPS    time decoding every embedded picture once, REPS times
 #include "FirstFrame.h"
 
-#include "support/Chain.h"
+#include "tests/support/Chain.h"
 #include "app/Program.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TJPEGImage.h"

@@ -1,9 +1,9 @@
 #include "practice/Unit14.h"
 
 #include "toolkit/Accessibility.h"
-#include "rules/Advance.h"
-#include "rules/Feedback.h"
-#include "rules/Look.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
 #include "practice/Unit15.h"
 
 void TForm14::design()

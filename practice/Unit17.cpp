@@ -1,8 +1,8 @@
 #include "practice/Unit17.h"
 
-#include "rules/Advance.h"
-#include "rules/Feedback.h"
-#include "rules/Look.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
 #include "practice/Unit18.h"
 
 void TForm17::design()

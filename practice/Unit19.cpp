@@ -1,8 +1,8 @@
 #include "practice/Unit19.h"
 
-#include "rules/Advance.h"
-#include "rules/Feedback.h"
-#include "rules/Look.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
 #include "practice/Unit20.h"
 
 // Spaced for letters 24 pixels high, at which a space is 6 pixels wide.

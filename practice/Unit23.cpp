@@ -1,6 +1,6 @@
 #include "practice/Unit23.h"
 
-#include "rules/Look.h"
+#include "app/rules/Look.h"
 
 void TForm23::design()
 {

@@ -1,8 +1,8 @@
 #include "practice/Unit9.h"
 
-#include "rules/Advance.h"
-#include "rules/Feedback.h"
-#include "rules/Look.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
 #include "practice/Unit10.h"
 
 void TForm9::design()

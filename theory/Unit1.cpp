@@ -1,7 +1,7 @@
 #include "theory/Unit1.h"
 
-#include "rules/Look.h"
-#include "rules/OpenScreen.h"
+#include "app/rules/Look.h"
+#include "app/rules/OpenScreen.h"
 #include "theory/Unit2.h"
 #include "theory/Unit4.h"
 #include "theory/Unit5.h"

@@ -1,7 +1,7 @@
 #include "theory/Unit2.h"
 
-#include "rules/Look.h"
-#include "rules/OpenScreen.h"
+#include "app/rules/Look.h"
+#include "app/rules/OpenScreen.h"
 #include "theory/Unit3.h"
 
 void TForm2::design()

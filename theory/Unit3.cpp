@@ -1,6 +1,6 @@
 #include "theory/Unit3.h"
 
-#include "rules/Look.h"
+#include "app/rules/Look.h"
 
 void TForm3::design()
 {

@@ -1,6 +1,6 @@
 #include "theory/Unit4.h"
 
-#include "rules/Look.h"
+#include "app/rules/Look.h"
 
 void TForm4::design()
 {

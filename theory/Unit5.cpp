@@ -1,6 +1,6 @@
 #include "theory/Unit5.h"
 
-#include "rules/Look.h"
+#include "app/rules/Look.h"
 
 void TForm5::design()
 {

@@ -1,7 +1,7 @@
 #include "theory/Unit6.h"
 
-#include "rules/Look.h"
-#include "rules/OpenScreen.h"
+#include "app/rules/Look.h"
+#include "app/rules/OpenScreen.h"
 #include "practice/Unit7.h"
 
 void TForm6::design()

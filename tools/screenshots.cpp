@@ -7,9 +7,9 @@
 //   feedback    the feedback dialog over the topic menu (feedback.png)
 // With no shot named, all of them. Run it on the offscreen platform or a
 // virtual X display; QT_SCALE_FACTOR=2 renders them at twice the size.
-#include "rules/Feedback.h"
+#include "app/rules/Feedback.h"
 #include "app/Program.h"
-#include "rules/OpenScreen.h"
+#include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"

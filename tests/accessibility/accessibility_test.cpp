@@ -2,9 +2,9 @@
 // interfaces in the process (the AT-SPI bus itself, driven by keys alone, is
 // tested from outside by screen_reader_test.py).
 #include "toolkit/Accessibility.h"
-#include "rules/Feedback.h"
-#include "support/Harness.h"
-#include "rules/Look.h"
+#include "app/rules/Feedback.h"
+#include "tests/support/Harness.h"
+#include "app/rules/Look.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

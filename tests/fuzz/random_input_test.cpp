@@ -17,7 +17,7 @@
 //   WORD_GROUPS_RANDOM_EVENTS  number of events (default 2000)
 //   WORD_GROUPS_RANDOM_SEED    seed (default: the two seeds of the short run)
 //   WORD_GROUPS_RANDOM_TRACE   print every event as it goes
-#include "support/Chain.h"
+#include "tests/support/Chain.h"
 #include "toolkit/TGraphics.h"
 #include "practice/TickKey.h"
 #include "practice/Unit10.h"

@@ -1,6 +1,6 @@
 // The practice chain end to end: right answers lead from "Практика" on the
 // menu through every exercise to the completion screen, twice over.
-#include "support/Chain.h"
+#include "tests/support/Chain.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // The antonym crossword TForm19.
-#include "rules/Feedback.h"
-#include "support/Harness.h"
+#include "app/rules/Feedback.h"
+#include "tests/support/Harness.h"
 #include "practice/Unit19.h"
 #include "practice/Unit20.h"
 

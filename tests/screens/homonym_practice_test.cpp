@@ -1,6 +1,6 @@
 // The homonym exercises TForm7 to TForm12: answer keys, the homophone hunt,
 // what a wrong answer leaves alone, and the chain from the menu to TForm13.
-#include "support/Harness.h"
+#include "tests/support/Harness.h"
 #include "theory/Unit1.h"
 #include "practice/Unit10.h"
 #include "practice/Unit11.h"

@@ -1,6 +1,6 @@
 // Every label of every screen sizes itself to its text, one line in its font:
 // a wrong text, font, size or style shows in its width.
-#include "support/Harness.h"
+#include "tests/support/Harness.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Start-up and the topic menu on the offscreen screen of 1024 x 768.
-#include "support/Harness.h"
+#include "tests/support/Harness.h"
 #include "theory/Unit1.h"
 #include "theory/Unit2.h"
 #include "theory/Unit4.h"

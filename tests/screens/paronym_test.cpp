@@ -1,6 +1,6 @@
 // The paronym exercises TForm20, TForm22 and TForm21, and the completion screen TForm23.
-#include "rules/Feedback.h"
-#include "support/Harness.h"
+#include "app/rules/Feedback.h"
+#include "tests/support/Harness.h"
 #include "theory/Unit1.h"
 #include "practice/Unit20.h"
 #include "practice/Unit21.h"

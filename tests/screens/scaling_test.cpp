@@ -1,7 +1,7 @@
 // The screens on a desktop scaled by 2 (a 2048 x 1536 screen at twice the
 // density): bounds, fonts and pictures all in logical pixels, so every screen
 // keeps its proportions.
-#include "support/Harness.h"
+#include "tests/support/Harness.h"
 #include "theory/Unit1.h"
 #include "practice/Unit7.h"
 #include "practice/Unit8.h"

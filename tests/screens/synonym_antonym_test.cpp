@@ -1,6 +1,6 @@
 // The synonym exercises TForm13 to TForm16 and the antonym pairs TForm17 and TForm18.
-#include "rules/Feedback.h"
-#include "support/Harness.h"
+#include "app/rules/Feedback.h"
+#include "tests/support/Harness.h"
 #include "practice/Unit16.h"
 
 class SynonymAntonymTest : public QObject {

@@ -1,5 +1,5 @@
 // The theory pages: how they open, where they stand, their keys and moves.
-#include "support/Harness.h"
+#include "tests/support/Harness.h"
 #include "theory/Unit1.h"
 #include "theory/Unit2.h"
 #include "theory/Unit3.h"

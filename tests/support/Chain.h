@@ -3,8 +3,8 @@
 // key boxes ticked and all others cleared, the key radio button chosen, the
 // right words clicked, the crossword's words typed. Used by the end-to-end
 // test, the random-input run and the benchmark.
-#include "rules/Feedback.h"
-#include "support/Harness.h"
+#include "app/rules/Feedback.h"
+#include "tests/support/Harness.h"
 #include "practice/Unit19.h"
 
 #include <QCheckBox>

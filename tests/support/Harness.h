@@ -2,7 +2,7 @@
 // Helpers for tests that drive real windows of the program.
 #include "toolkit/Dialogs.h"
 #include "app/Program.h"
-#include "rules/OpenScreen.h"
+#include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"

@@ -6,12 +6,12 @@
 // The same binary is the program: started with --program it runs the
 // program's entry, after opening the screens it is asked for.
 #include "app/Program.h"
-#include "rules/OpenScreen.h"
+#include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
 #include "theory/Unit1.h"
-#include "support/X11.h"
+#include "tests/support/X11.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

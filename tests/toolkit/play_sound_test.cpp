@@ -1,8 +1,8 @@
 // PlaySound on a real output: the null sink of the sound server that
 // null-sink.sh starts for this test. How long a play takes shows what played:
 // the sounds here are tones of known lengths.
-#include "rules/Feedback.h"
-#include "support/Harness.h"
+#include "app/rules/Feedback.h"
+#include "tests/support/Harness.h"
 #include "toolkit/Sound.h"
 #include "practice/Unit21.h"
 #include "practice/Unit23.h"

@@ -1,7 +1,7 @@
 // The toolkit's rules on a small window of its own: keyboard, focus, the
 // message box, the stack rule and pictures.
-#include "support/Harness.h"
-#include "rules/Look.h"
+#include "tests/support/Harness.h"
+#include "app/rules/Look.h"
 #include "toolkit/WindowBands.h"
 
 #include <QBuffer>

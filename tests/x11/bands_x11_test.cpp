@@ -1,11 +1,11 @@
 // The window bands on a virtual X display without a window manager.
-#include "support/Harness.h"
+#include "tests/support/Harness.h"
 #include "theory/Unit1.h"
 #include "theory/Unit2.h"
 #include "practice/Unit23.h"
 #include "practice/Unit7.h"
 #include "practice/Unit8.h"
-#include "support/X11.h"
+#include "tests/support/X11.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 // The completion screen on a virtual X display: drawn on the screen before
 // the applause takes the program's only thread.
-#include "support/Harness.h"
+#include "tests/support/Harness.h"
 #include "practice/Unit23.h"
-#include "support/X11.h"
+#include "tests/support/X11.h"
 
 class CompletionTest : public QObject {
     Q_OBJECT

@@ -1,10 +1,10 @@
 // Frames, minimising and maximising under a real window manager (openbox).
-#include "support/Harness.h"
+#include "tests/support/Harness.h"
 #include "theory/Unit1.h"
 #include "theory/Unit2.h"
 #include "practice/Unit23.h"
 #include "practice/Unit7.h"
-#include "support/X11.h"
+#include "tests/support/X11.h"
 
 #include <csignal>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 // On a netbook's work area of 1024 x 600, shorter than the two bands: the
 // exercise below the menu is cut at the work area's bottom and scrolls, so
 // every exercise of the chain can be answered.
-#include "support/Chain.h"
-#include "support/Harness.h"
-#include "support/X11.h"
+#include "tests/support/Chain.h"
+#include "tests/support/Harness.h"
+#include "tests/support/X11.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

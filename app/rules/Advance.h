@@ -2,8 +2,8 @@
 // The success step of the practice chain, the same on every exercise: the
 // feedback dialog until the pupil dismisses it, then the answered screen
 // closes, then its successor opens. Returns the successor.
-#include "rules/Feedback.h"
-#include "rules/OpenScreen.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/OpenScreen.h"
 #include "toolkit/TForm.h"
 
 // For the one exercise whose success shows no dialog.
