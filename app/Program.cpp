@@ -66,6 +66,8 @@ void releaseHeldMessages()
 
 } // namespace
 
+const int ScreenCount = AllScreens::Count;
+
 void CreateStartupForms()
 {
     AllScreens::forEach([]<class S>() { Application->CreateForm<typename S::Type>(); });

@@ -8,6 +8,8 @@ inline const QString ProgramTitle = QStringLiteral("Группы слов");
 void CreateStartupForms();
 
 class TForm;
+// The number of screens, TForm1 to TForm<ScreenCount> (app/Screens.cmake).
+extern const int ScreenCount;
 // Opens a new instance of the screen TForm<number> (tools and tests).
 TForm *OpenScreenNumber(int number);
 

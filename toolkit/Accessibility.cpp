@@ -1,6 +1,5 @@
 #include "toolkit/Accessibility.h"
 
-#include "toolkit/TApplication.h"
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
 
@@ -103,7 +102,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return Application && object() == Application->MainForm ? QAccessible::Window : QAccessible::Dialog;
+        return static_cast<const TForm *>(object())->MainWindow ? QAccessible::Window : QAccessible::Dialog;
     }
 
     QString text(QAccessible::Text t) const override

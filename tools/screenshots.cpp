@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(OutDir);
     QStringList shots = args.mid(2);
     if (shots.isEmpty()) {
-        for (int n = 1; n <= 23; ++n)
+        for (int n = 1; n <= ScreenCount; ++n)
             shots.append(QString::number(n));
         shots << "19-solved"
               << "21-marked"

@@ -334,7 +334,7 @@ private slots:
     // so a verse's dialogue looks like the rest of the program.
     void oneDashThroughout()
     {
-        for (int number = 1; number <= 23; ++number) {
+        for (int number = 1; number <= ScreenCount; ++number) {
             TForm *screen = OpenScreenNumber(number);
             for (QWidget *control : screen->Client()->findChildren<QWidget *>()) {
                 QString text;

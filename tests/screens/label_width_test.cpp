@@ -89,6 +89,7 @@ private slots:
     // The table has every label of every screen, and a width for just those with a text.
     void everyLabelIsInTheTable()
     {
+        QCOMPARE(DesignWidths.size(), ScreenCount);
         for (const auto &[screen, widths] : DesignWidths) {
             TForm *form = OpenScreenNumber(screen);
             const QList<TLabel *> labels = form->findChildren<TLabel *>();
