@@ -67,11 +67,6 @@ const int DefaultEvents = 2000;
 // this far (most seeds complete it; every seed tried gets past the crossword).
 const QString ShortRunDepth = QStringLiteral("TForm13");
 
-QString className(const QObject *o)
-{
-    return QString::fromLatin1(o->metaObject()->className());
-}
-
 // In a fixed order (creation order, then the dialog), so that a seed always
 // makes the same run.
 QList<QWidget *> windowsOnView()
@@ -741,7 +736,7 @@ private:
             }
         if (!screen || screen->isMinimized() || ActiveMessageDlg())
             return;
-        note(QStringLiteral("right answer on %1%2").arg(chain::className(screen), judge ? " and judge" : ""));
+        note(QStringLiteral("right answer on %1%2").arg(className(screen), judge ? " and judge" : ""));
         Current->aim(screen);
         if (!chain::prepare(screen))
             return;

@@ -58,13 +58,13 @@ private slots:
     {
         QStringList faults;
         const ShowWatcher watcher([&](QWidget *shown) {
-            if (!chain::Order.contains(chain::className(shown)))
+            if (!chain::Order.contains(className(shown)))
                 return;
             for (TForm *form : visibleScreens())
-                if (form != shown && chain::Order.contains(chain::className(form)))
-                    faults << chain::className(shown) + " opened while " + chain::className(form) + " was open";
+                if (form != shown && chain::Order.contains(className(form)))
+                    faults << className(shown) + " opened while " + className(form) + " was open";
             if (QMessageBox *box = ActiveMessageDlg(); box && box->isVisible())
-                faults << chain::className(shown) + " opened under the dialog";
+                faults << className(shown) + " opened under the dialog";
         });
         const QString fault = chain::pass(menu);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -20,7 +20,7 @@ QStringList onView()
 {
     QStringList names;
     for (TForm *form : visibleScreens())
-        names.append(QLatin1String(form->metaObject()->className()));
+        names.append(className(form));
     return names;
 }
 

@@ -13,14 +13,6 @@
 class ParonymTest : public QObject {
     Q_OBJECT
 
-    template <class T> static T *open()
-    {
-        T *screen = OpenScreen<T>();
-        if (!QTest::qWaitForWindowActive(screen))
-            qFatal("%s did not become active", T::staticMetaObject.className());
-        return screen;
-    }
-
     static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
     static QString answer(TBitBtn *button)
@@ -104,7 +96,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, clicks);
         QFETCH(bool, right);
-        TForm *form = screen == 20 ? static_cast<TForm *>(open<TForm20>()) : open<TForm22>();
+        TForm *form = screen == 20 ? static_cast<TForm *>(openActive<TForm20>()) : openActive<TForm22>();
         // No option is chosen at first, and the first one has the focus.
         QCOMPARE(checked(form), QStringList());
         QCOMPARE(QApplication::focusWidget(), control<TRadioButton>(form, "RadioButton1"));
@@ -118,10 +110,10 @@ private slots:
         const QString said = answerSeeing(button, duringDialog);
 
         // TForm20 leads to TForm22, TForm22 to TForm21.
-        const QByteArray successor = screen == 20 ? "TForm22" : "TForm21";
+        const QString successor = screen == 20 ? "TForm22" : "TForm21";
         auto successors = [&](const QList<TForm *> &screens) {
             return std::count_if(screens.begin(), screens.end(),
-                                 [&](TForm *f) { return f != form && successor == f->metaObject()->className(); });
+                                 [&](TForm *f) { return f != form && successor == className(f); });
         };
         if (!right) {
             QCOMPARE(said, WrongAnswer);
@@ -140,7 +132,7 @@ private slots:
 
     void continuationsSelectNothing()
     {
-        auto *form = open<TForm22>();
+        auto *form = openActive<TForm22>();
         for (TLabel *label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6,
                               form->Label7, form->Label8, form->Label9})
             click(label);
@@ -166,7 +158,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QStringList, labels);
-        auto *form = open<TForm22>();
+        auto *form = openActive<TForm22>();
         const QImage page = form->Client()->grab().toImage();
         auto *radio = control<TRadioButton>(form, button.toLatin1());
         // The rows of the line, a little more than its controls take.
@@ -200,7 +192,7 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, marks);
-        auto *form = open<TForm21>();
+        auto *form = openActive<TForm21>();
         QCOMPARE(marked(form), QStringList());
         // The ten words show the hand; the rest of the sentences do not.
         for (const TLabel *label : form->findChildren<TLabel *>())
@@ -239,7 +231,7 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         QFETCH(bool, right);
-        auto *form = open<TForm21>();
+        auto *form = openActive<TForm21>();
         QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
         for (const QString &name : clicks)
             click(control<TLabel>(form, name.toLatin1()));
@@ -270,7 +262,7 @@ private slots:
     // "Выход" only hides the completion screen: the menu and the program go on.
     void exitHidesTheCompletionScreen()
     {
-        auto *done = open<TForm23>();
+        auto *done = openActive<TForm23>();
         QCOMPARE(done->windowTitle(), QString("Молодец!!!"));
         QCOMPARE(QApplication::focusWidget(), done->BitBtn1);
         QTest::keyClick(done->BitBtn1, Qt::Key_Space);

@@ -6,14 +6,6 @@
 class SynonymAntonymTest : public QObject {
     Q_OBJECT
 
-    static TForm *open(int number)
-    {
-        TForm *screen = OpenScreenNumber(number);
-        if (!QTest::qWaitForWindowActive(screen))
-            qFatal("TForm%d did not become active", number);
-        return screen;
-    }
-
     static QStringList ticked(TForm *screen)
     {
         QStringList names;
@@ -25,9 +17,9 @@ class SynonymAntonymTest : public QObject {
 
     static bool successorShown(int number)
     {
-        const QByteArray name = "TForm" + QByteArray::number(number);
+        const QString name = QStringLiteral("TForm%1").arg(number);
         for (TForm *form : visibleScreens())
-            if (name == form->metaObject()->className())
+            if (name == className(form))
                 return true;
         return false;
     }
@@ -86,7 +78,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QStringList, ticks);
         QFETCH(bool, right);
-        TForm *form = open(screen);
+        TForm *form = openActive(screen);
         QCOMPARE(ticked(form), QStringList());
         for (const QString &name : ticks)
             QTest::mouseClick(control<TCheckBox>(form, name.toLatin1()), Qt::LeftButton);
@@ -117,7 +109,7 @@ private slots:
     {
         QFETCH(QString, choice);
         QFETCH(bool, right);
-        auto *form = static_cast<TForm16 *>(open(16));
+        auto *form = static_cast<TForm16 *>(openActive(16));
         if (!choice.isEmpty())
             QTest::mouseClick(control<TRadioButton>(form, choice.toLatin1()), Qt::LeftButton);
 

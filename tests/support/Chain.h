@@ -63,11 +63,6 @@ inline const std::map<QString, Key> &keys()
     return k;
 }
 
-inline QString className(const QObject *o)
-{
-    return QString::fromLatin1(o->metaObject()->className());
-}
-
 // The successor of a chain screen, or an empty string after the last.
 inline QString next(const QString &screen)
 {

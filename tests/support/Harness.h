@@ -36,6 +36,29 @@ template <class Menu> Menu *startProgram()
     return menu;
 }
 
+// Opens a new instance of a screen and waits until it is the active window.
+template <class T> T *openActive()
+{
+    T *screen = OpenScreen<T>();
+    if (!QTest::qWaitForWindowActive(screen))
+        qFatal("%s did not become active", T::staticMetaObject.className());
+    return screen;
+}
+
+inline TForm *openActive(int number)
+{
+    TForm *screen = OpenScreenNumber(number);
+    if (!QTest::qWaitForWindowActive(screen))
+        qFatal("TForm%d did not become active", number);
+    return screen;
+}
+
+// The name of an object's class: a screen's is "TForm7" and so on.
+inline QString className(const QObject *o)
+{
+    return QString::fromLatin1(o->metaObject()->className());
+}
+
 // The screens on view, in creation order.
 inline QList<TForm *> visibleScreens()
 {

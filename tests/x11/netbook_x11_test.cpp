@@ -62,7 +62,7 @@ private slots:
         const QString feedback = chain::keys().at(screen).feedback;
         QCOMPARE(texts, feedback.isEmpty() ? QStringList() : QStringList{feedback});
         QVERIFY(!exercise->isVisible());
-        QCOMPARE(chain::className(chain::current()), chain::next(screen));
+        QCOMPARE(className(chain::current()), chain::next(screen));
     }
 };
 
