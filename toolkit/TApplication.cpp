@@ -93,7 +93,8 @@ void TApplication::formStateChanged(TForm *form)
             if (other == form)
                 continue;
             if (minimized && other->isVisible() && !other->isMinimized()) {
-                MinimizedWithMain.append(other);
+                if (!MinimizedWithMain.contains(other))
+                    MinimizedWithMain.append(other);
                 other->showMinimized();
             } else if (!minimized && MinimizedWithMain.removeOne(other)) {
                 other->showNormal();
