@@ -96,7 +96,7 @@ long long move(FirstFrames &frames, const std::function<void()> &click, const QS
     const long long start = nowNs();
     click();
     TForm *next = chain::current();
-    if (!next || chain::className(next) != target)
+    if (!next || className(next) != target)
         return -1;
     return frames.waitFor(next) - start;
 }
