@@ -1,5 +1,5 @@
 // The desktop on Linux: an X11 display, or Wayland with XWayland.
-#include "Desktop.h"
+#include "app/Desktop.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The desktop on Windows: always there, and one window system only.
-#include "Desktop.h"
+#include "app/Desktop.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
-#include "Sound.h"
-#include "WaveCheck.h"
+#include "toolkit/Sound.h"
+#include "toolkit/WaveCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>

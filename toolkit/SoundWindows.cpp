@@ -1,7 +1,7 @@
 // Sound on Windows: the system's own player (winmm's PlaySound), which
 // plays a file synchronously and, when it cannot, the system's default sound.
-#include "Sound.h"
-#include "WaveCheck.h"
+#include "toolkit/Sound.h"
+#include "toolkit/WaveCheck.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,8 @@
 // event loop until the termination flag is set, reports failures raised while
 // an event is handled, and keeps the window bands arranged.
 #include <QApplication>
-#include <QHash>
-#include <QIcon>
 #include <QList>
 #include <QString>
-
-#include <functional>
 
 class TForm;
 
@@ -38,10 +34,6 @@ public:
     // starts the program again in the same process.
     void Reset();
 
-    // Runs a handler; a failure it raises is shown in the error box and the program goes on.
-    void Guard(const std::function<void()> &handler);
-    void ShowException(const QString &message);
-
     // The windows that have had the focus, the most recent first, then the others in creation order.
     QList<TForm *> Forms() const;
     const QList<TForm *> &CreatedForms() const { return Created; }
@@ -52,23 +44,22 @@ public:
     void ActivateNext(TForm *leaving);
 
     TForm *MainForm = nullptr;
-    const QString Title;
-    // The glyph icon of each button kind, made for its first button and shared
-    // by all of them (Qt caches an icon's drawings under the icon's own key).
-    QHash<int, QIcon> ButtonGlyphs;
 
     bool notify(QObject *receiver, QEvent *e) override;
 
 private:
-    friend class TForm;
+    // Adopts a new window: connects to what it tells.
     void addForm(TForm *form);
     void formActivated(TForm *form);
+    void formStateChanged(TForm *form);
+    void formClosed(TForm *form, bool hadKeyboard);
     void formDestroyed(TForm *form);
     void workAreaChanged();
     void destroyForms();
 
     QList<TForm *> Created; // creation order
     QList<TForm *> FocusHistory;
+    QList<TForm *> MinimizedWithMain; // hidden in the task bar with the main window, to come back with it
     bool Arranging = false;
     bool TerminationFlag = false;
     bool Looping = false; // inside Run's event loop

@@ -1,6 +1,6 @@
 // The check a sound file passes before it is played, on every platform: only
 // a copy of a plausible wave file, in whole frames, reaches the player.
-#include "WaveCheck.h"
+#include "toolkit/WaveCheck.h"
 
 #include <QIODevice>
 #include <QLibrary>

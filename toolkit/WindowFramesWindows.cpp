@@ -1,6 +1,6 @@
 // A window's frame under Windows: Windows gives a window its frame when the
 // window is made, and Qt reports any later change of it as a move or a
 // resize, which the screens already follow. Nothing more to watch.
-#include "WindowFrames.h"
+#include "toolkit/WindowFrames.h"
 
 void WatchFrameChanges() {}

@@ -1,7 +1,7 @@
 // A window's frame under an X11 window manager.
-#include "WindowFrames.h"
+#include "toolkit/WindowFrames.h"
 
-#include "TForm.h"
+#include "toolkit/TForm.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

@@ -161,8 +161,9 @@ version=$(sed -n 's/^project(word-groups VERSION \([0-9.]*\).*/\1/p' CMakeLists.
 folder=$build/word-groups-$version
 rm -rf "$folder"
 cmake --install "$build" --prefix "$folder" >/dev/null
-find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec $triplet-strip --strip-unneeded {} +
 stamp=$(git log -1 --format=%ct 2>/dev/null || echo 0)
+# strip writes the time into each file's header, unless given one.
+find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec env SOURCE_DATE_EPOCH="$stamp" $triplet-strip --strip-unneeded {} +
 find "$folder" -exec touch -h -d "@$stamp" {} +
 
 # The installer (NSIS, its pages in Russian); it installs and uninstalls
