@@ -22,6 +22,7 @@ export LC_ALL=C.UTF-8 WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 title="Группы слов"
+# WINDOWS_E2E_SHOTS: a folder for the menu's and the first exercise's windows as PNG.
 shots=${WINDOWS_E2E_SHOTS:-}
 
 fail() {
@@ -115,7 +116,7 @@ program=$!
 menu_caption=$(awk -F'\t' '$1 == "menu" { print $2 }' "$plan")
 menu=$(window_named "$menu_caption") || fail "the menu did not open"
 echo "menu: $(geometry "$menu")"
-[ -n "$shots" ] && import -window root "$shots/menu.png"
+[ -n "$shots" ] && import -window "$menu" "$shots/menu.png"
 
 screens=0 dialogs=0 window="" previous=""
 while IFS=$'\t' read -r what a b c d e; do
@@ -136,7 +137,7 @@ while IFS=$'\t' read -r what a b c d e; do
             eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/SCREEN_/')"
             [ "$SCREEN_X" = "$MENU_X" ] || fail "the exercise's band is not under the menu's (x $SCREEN_X, $MENU_X)"
             [ "$SCREEN_Y" -ge $((MENU_Y + MENU_HEIGHT)) ] || fail "the exercise's band overlaps the menu's"
-            [ -n "$shots" ] && import -window root "$shots/exercise.png"
+            [ -n "$shots" ] && import -window "$window" "$shots/exercise.png"
         fi
         ;;
     click)
