@@ -37,7 +37,9 @@ void TApplication::Initialize()
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);
     connect(primaryScreen(), &QScreen::availableGeometryChanged, this, &TApplication::workAreaChanged);
-    WatchFrameChanges();
+    FrameWatch = WatchFrameChanges();
+    if (FrameWatch)
+        installNativeEventFilter(FrameWatch.get());
 }
 
 void TApplication::addForm(TForm *form)

@@ -2,9 +2,12 @@
 // The application object: owns every window, knows the main window, runs the
 // event loop until the termination flag is set, reports failures raised while
 // an event is handled, and keeps the window bands arranged.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QList>
 #include <QString>
+
+#include <memory>
 
 class TForm;
 
@@ -63,6 +66,9 @@ private:
     bool Arranging = false;
     bool TerminationFlag = false;
     bool Looping = false; // inside Run's event loop
+    // Hears of the window system's changes of a window's frame, where it needs
+    // hearing (WindowFrames.h); goes before the application does.
+    std::unique_ptr<QAbstractNativeEventFilter> FrameWatch;
 };
 
 extern TApplication *Application;

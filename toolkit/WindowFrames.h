@@ -3,4 +3,10 @@
 // own events, a screen hears of it through TForm::FitFrame: on X11
 // (WindowFramesX11.cpp). On Windows (WindowFramesWindows.cpp) the frame is
 // known when the window is made, and Qt reports its changes itself.
-void WatchFrameChanges();
+#include <QAbstractNativeEventFilter>
+
+#include <memory>
+
+// The filter the application installs for its lifetime, or null where none
+// is needed.
+std::unique_ptr<QAbstractNativeEventFilter> WatchFrameChanges();

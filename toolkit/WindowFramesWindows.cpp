@@ -3,4 +3,7 @@
 // resize, which the screens already follow. Nothing more to watch.
 #include "toolkit/WindowFrames.h"
 
-void WatchFrameChanges() {}
+std::unique_ptr<QAbstractNativeEventFilter> WatchFrameChanges()
+{
+    return nullptr;
+}

@@ -1,6 +1,7 @@
 // A window's frame under an X11 window manager.
 #include "toolkit/WindowFrames.h"
 
+#include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 
 #include <QAbstractNativeEventFilter>
@@ -25,18 +26,20 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const xcb_window_t window = static_cast<const xcb_property_notify_event_t *>(message)->window;
-        if (auto *form = qobject_cast<TForm *>(QWidget::find(window)))
-            QMetaObject::invokeMethod(form, &TForm::FitFrame, Qt::QueuedConnection);
+        for (TForm *form : Application->CreatedForms())
+            if (form->internalWinId() == window) {
+                QMetaObject::invokeMethod(form, &TForm::FitFrame, Qt::QueuedConnection);
+                break;
+            }
         return false;
     }
 };
 
 } // namespace
 
-void WatchFrameChanges()
+std::unique_ptr<QAbstractNativeEventFilter> WatchFrameChanges()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    static FrameChanges filter;
-    QCoreApplication::instance()->installNativeEventFilter(&filter);
+        return nullptr;
+    return std::make_unique<FrameChanges>();
 }
