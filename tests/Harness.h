@@ -7,6 +7,7 @@
 #include "TControls.h"
 #include "TForm.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -55,7 +56,7 @@ template <class T> QList<T *> visible()
     return found;
 }
 
-enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox };
+enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox, SpaceAfterClickingTheText };
 
 inline void dismiss(QMessageBox *box, Dismiss how)
 {
@@ -65,6 +66,11 @@ inline void dismiss(QMessageBox *box, Dismiss how)
     case Dismiss::Space: QTest::keyClick(box->buttons().constFirst(), Qt::Key_Space); break;
     case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
     case Dismiss::CloseBox: box->close(); break;
+    case Dismiss::SpaceAfterClickingTheText:
+        // A pupil clicks the text to read it, then presses Space where the focus is.
+        QTest::mouseClick(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), Qt::LeftButton);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+        break;
     }
 }
 

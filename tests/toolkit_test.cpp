@@ -236,6 +236,7 @@ private slots:
         QTest::newRow("Space") << Dismiss::Space;
         QTest::newRow("Esc") << Dismiss::Escape;
         QTest::newRow("close box") << Dismiss::CloseBox;
+        QTest::newRow("Space after a click on the text") << Dismiss::SpaceAfterClickingTheText;
     }
 
     void messageBox()
@@ -246,6 +247,7 @@ private slots:
         int buttons = 0;
         bool blocked = false;
         bool centred = false;
+        bool stayedOpen = false;
         QString text;
         QTimer::singleShot(0, [&] {
             QMessageBox *box = ActiveMessageDlg();
@@ -262,6 +264,8 @@ private slots:
                               form->BitBtn1->mapTo(form, form->BitBtn1->rect().center()));
             blocked = form->pressed.isEmpty();
             dismiss(box, how);
+            stayedOpen = box->isVisible();
+            box->close();
         });
         MessageDlg("Молодец!", mtInformation, mbOK, 0);
         QCOMPARE(text, QString("Молодец!"));
@@ -270,6 +274,7 @@ private slots:
         QCOMPARE(buttons, 1);
         QVERIFY(blocked);
         QVERIFY(centred);
+        QVERIFY2(!stayedOpen, "the dialog is still open");
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(ActiveMessageDlg(), nullptr);
     }
