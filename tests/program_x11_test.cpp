@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <signal.h>
 #include <unistd.h>
 
 // ---- the program side
@@ -39,11 +40,19 @@ bool exposed()
     return true;
 }
 
-// Tells the test the menu's window, the centre of its "Выход" in it and the window
+// Tells the test which window has the keyboard, from the start: keys go
+// there. Then the menu's window, the centre of its "Выход" in it and the window
 // of the screen opened last, once every window is on view and the last one
 // has the keyboard.
 void reportWhenSettled()
 {
+    auto reportFocus = [](QWindow *window) {
+        std::printf("active %llu\n", window ? static_cast<unsigned long long>(window->winId()) : 0ULL);
+        std::fflush(stdout);
+    };
+    if (QGuiApplication::focusWindow())
+        reportFocus(QGuiApplication::focusWindow());
+    QObject::connect(Application, &QGuiApplication::focusWindowChanged, reportFocus);
     auto *poll = new QTimer(Application);
     QObject::connect(poll, &QTimer::timeout, [poll] {
         auto *menu = static_cast<TForm1 *>(Application->MainForm);
@@ -59,11 +68,6 @@ void reportWhenSettled()
         std::printf("ready %llu %d %d %llu\n", static_cast<unsigned long long>(menu->winId()), exit.x(), exit.y(),
                     static_cast<unsigned long long>(last->winId()));
         std::fflush(stdout);
-        // And from then on, which window has the keyboard: keys go there.
-        QObject::connect(Application, &QGuiApplication::focusWindowChanged, [](QWindow *window) {
-            std::printf("active %llu\n", window ? static_cast<unsigned long long>(window->winId()) : 0ULL);
-            std::fflush(stdout);
-        });
     });
     poll->start(10);
 }
@@ -72,6 +76,10 @@ void openScreens()
 {
     for (int screen : Screens)
         OpenScreenNumber(screen);
+    // Once the X server has taken every request for them.
+    QGuiApplication::sync();
+    std::printf("opened\n");
+    std::fflush(stdout);
     reportWhenSettled();
 }
 
@@ -296,6 +304,11 @@ public:
         return QTest::qWaitFor([this] { return x.frames(); }, 10000);
     }
 
+    // Stops it, or lets it go on: a window manager on a loaded machine
+    // frames the windows of a start-up only a while after they were asked for.
+    void pause() const { kill(pid_t(wm.processId()), SIGSTOP); }
+    void resume() const { kill(pid_t(wm.processId()), SIGCONT); }
+
     void stop()
     {
         if (!running())
@@ -319,38 +332,58 @@ struct Started {
 
     bool start(const QStringList &args)
     {
+        return launch(args) && waitUntilReady();
+    }
+
+    bool launch(const QStringList &args)
+    {
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QCoreApplication::applicationFilePath(), QStringList{"--program"} + args);
-        if (!process->waitForStarted(5000))
-            return false;
-        QByteArray line;
-        QElapsedTimer clock;
-        clock.start();
-        while (!line.endsWith('\n') && clock.elapsed() < 10000)
-            if (process->waitForReadyRead(100) || process->bytesAvailable())
-                line += process->readLine();
-        const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() != 5 || words[0] != "ready")
+        return process->waitForStarted(5000);
+    }
+
+    bool waitUntilReady()
+    {
+        const QList<QByteArray> words = waitForReport("ready");
+        if (words.size() != 5)
             return false;
         menu = words[1].toULong();
         exit = QPoint(words[2].toInt(), words[3].toInt());
         last = words[4].toULong();
-        active = last;
         return true;
+    }
+
+    // The words of the program's next report that begins with `word`; none after 10 s.
+    QList<QByteArray> waitForReport(const QByteArray &word)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000)
+            if (process->canReadLine() || process->waitForReadyRead(100))
+                if (const QList<QByteArray> words = readReport(); words.constFirst() == word)
+                    return words;
+        return {};
     }
 
     // The window that has the keyboard in the program's own view, as far as it has told.
     xcb_window_t activeWindow()
     {
-        while (process->canReadLine()) {
-            const QList<QByteArray> words = process->readLine().trimmed().split(' ');
-            if (words.size() == 2 && words[0] == "active")
-                active = words[1].toULong();
-        }
+        while (process->canReadLine())
+            readReport();
         return active;
     }
 
     xcb_window_t active = 0;
+    QList<xcb_window_t> focused; // every window that had the keyboard, in turn
+
+private:
+    QList<QByteArray> readReport()
+    {
+        const QList<QByteArray> words = process->readLine().trimmed().split(' ');
+        if (words.size() == 2 && words[0] == "active")
+            focused.append(active = words[1].toULong());
+        return words;
+    }
 };
 
 enum class Way { ExitButton, ProgramAltF4, TypedAltF4, CloseBox, WindowManagerClose };
@@ -466,6 +499,36 @@ private slots:
             return windows;
         };
         QTRY_VERIFY2(left().isEmpty(), "windows of the program are left on the X server");
+    }
+
+    // However late the window manager frames the windows of a start-up, the
+    // screen opened last keeps the keyboard once it has it: no window opened
+    // before it takes it back, which would also take the pupil's next key.
+    void theScreenOpenedLastKeepsTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("screens");
+        QTest::newRow("an exercise") << "7";
+        QTest::newRow("two exercises") << "7,7";
+        QTest::newRow("a theory page and two exercises") << "7,7,2";
+    }
+
+    void theScreenOpenedLastKeepsTheKeyboard()
+    {
+        QFETCH(QString, screens);
+        useWindowManager(true);
+        Started program;
+        openbox.pause();
+        // It frames them once the program has asked for all of them.
+        const bool opened = program.launch({"--open", screens}) && !program.waitForReport("opened").isEmpty();
+        openbox.resume();
+        QVERIFY(opened);
+        QVERIFY(program.waitUntilReady());
+        QTest::qWait(800);
+        program.activeWindow();
+        const QList<xcb_window_t> since = program.focused.sliced(qMax(0, program.focused.indexOf(program.last)));
+        QVERIFY2(since.count(program.last) == since.size(), "a window opened earlier took the keyboard back");
+        program.process->kill();
+        program.process->waitForFinished();
     }
 
     // Pressed at varied moments after start-up, "Практика" opens the first

@@ -147,8 +147,15 @@ void TForm::Show()
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
-    // Without a window manager nothing else makes the new window active.
-    activateWindow();
+    // Without a window manager nothing else makes the new window active. A
+    // window not yet on screen is activated once it is, and only if no other
+    // has been shown meanwhile: asked for now, the request would go out when
+    // the window is mapped, after the window manager may have mapped and
+    // activated a later one, which would lose the keyboard to this one.
+    if (windowHandle()->isExposed())
+        activateWindow();
+    else
+        ActivateWhenExposed = ShownCount;
 }
 
 void TForm::Close()
@@ -289,8 +296,14 @@ bool TForm::event(QEvent *e)
 
 bool TForm::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == windowHandle() && e->type() == QEvent::Expose)
+    if (watched == windowHandle() && e->type() == QEvent::Expose) {
         FitFrame();
+        if (ActivateWhenExposed && windowHandle()->isExposed()) {
+            if (ActivateWhenExposed == ShownCount && isVisible())
+                activateWindow();
+            ActivateWhenExposed = 0;
+        }
+    }
     return QWidget::eventFilter(watched, e);
 }
 

@@ -102,4 +102,5 @@ private:
     bool Placing = false;
     QList<QPair<int, QWidget *>> TabStops;
     static quint64 ShownCount; // calls of Show(), to tell whether a window was shown since
+    quint64 ActivateWhenExposed = 0; // the ShownCount of a Show() whose activation waits for the window to be on screen
 };
