@@ -291,6 +291,45 @@ private slots:
         QVERIFY(!anyWindowShown());
     }
 
+    // A sound named alone: the current folder's wins (a teacher's own
+    // applause), then the one beside the program, then the one in the
+    // program's data folder; one that cannot be played gives way to the next,
+    // and the default sound plays only when none can.
+    void aSoundIsLookedUpWhereTheProgramKeepsIt_data()
+    {
+        QTest::addColumn<QByteArray>("here");
+        QTest::addColumn<QByteArray>("besideTheProgram");
+        QTest::addColumn<QByteArray>("inTheDataFolder");
+        QTest::addColumn<double>("seconds");
+        const QByteArray none, broken("This is not a sound.\n");
+        const QByteArray one = toneWave(1.0), two = toneWave(2.0), three = toneWave(3.0);
+        QTest::newRow("the current folder's first") << one << two << three << 1.0;
+        QTest::newRow("beside the program") << none << two << three << 2.0;
+        QTest::newRow("in the data folder") << none << none << three << 3.0;
+        QTest::newRow("broken ones give way") << broken << broken << three << 3.0;
+        QTest::newRow("none plays") << broken << none << broken << DialogInformation;
+    }
+
+    void aSoundIsLookedUpWhereTheProgramKeepsIt()
+    {
+        QFETCH(QByteArray, here);
+        QFETCH(QByteArray, besideTheProgram);
+        QFETCH(QByteArray, inTheDataFolder);
+        QFETCH(double, seconds);
+        const QString dataFolder = root.filePath("share/word-groups");
+        const QStringList files{"applause.wav", QCoreApplication::applicationDirPath() + "/applause.wav",
+                                dataFolder + "/applause.wav"};
+        const QList<QByteArray> holds{here, besideTheProgram, inTheDataFolder};
+        QVERIFY(QDir().mkpath(dataFolder));
+        for (int i = 0; i < files.size(); ++i)
+            QVERIFY(holds[i].isEmpty() ? !QFile::exists(files[i]) || QFile::remove(files[i]) : write(files[i], holds[i]));
+        const Play p = play("applause.wav");
+        for (const QString &file : files)
+            QFile::remove(file);
+        QVERIFY(p.Played);
+        QVERIFY2(p.Seconds >= seconds - 0.05 && p.Seconds < seconds + 0.9, qPrintable(QString::number(p.Seconds)));
+    }
+
     // A file that cannot be played leaves nothing open, however often it is tried.
     void failedPlaysLeaveNothingOpen()
     {

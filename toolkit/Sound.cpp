@@ -1,4 +1,5 @@
 #include "Sound.h"
+#include "SoundFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -299,14 +300,17 @@ bool PlaySound(const QString &fileName)
     // plain file is opened: a directory, a pipe or a device of that name could
     // block the reader.
     QTemporaryFile copy(QDir(runtimeFolder()).filePath(QStringLiteral("word-groups-XXXXXX.wav")));
-    // How long the copy may take to play, when it is playable.
+    // How long the copy may take to play, once one of the files is playable.
     std::optional<std::chrono::milliseconds> limit;
-    if (QFileInfo(fileName).isFile()) {
-        QFile file(fileName);
-        if (file.open(QIODevice::ReadOnly) && copy.open())
-            if (const std::optional<double> seconds = CopyPlayableWave(file, copy); seconds && copy.flush())
-                limit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(*seconds)
-                                                                              + EndMargin);
+    for (const QString &candidate : SoundFileCandidates(fileName)) {
+        QFile file(candidate);
+        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly) || !copy.open() || !copy.resize(0))
+            continue;
+        if (const std::optional<double> seconds = CopyPlayableWave(file, copy); seconds && copy.flush()) {
+            limit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(*seconds)
+                                                                          + EndMargin);
+            break;
+        }
     }
     ca_context *context = openOutput(*lib);
     if (!context)

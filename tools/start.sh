@@ -31,7 +31,7 @@ source tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}"
 cmake --preset normal -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset normal
-# The applause is looked up in the current folder.
+# The applause is looked up in the current folder first.
 program=$PWD/build/word-groups
 cd sounds
 exec "$program"
