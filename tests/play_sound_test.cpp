@@ -330,6 +330,29 @@ private slots:
         QVERIFY2(p.Seconds >= seconds - 0.05 && p.Seconds < seconds + 0.9, qPrintable(QString::number(p.Seconds)));
     }
 
+    // A runtime folder that cannot be written still lets the file play: its
+    // checked copy goes to another private place. Root writes in any folder
+    // whose permissions forbid it, but not in /proc.
+    void aReadOnlyRuntimeFolderStillPlaysTheFile()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString readOnly = geteuid() == 0 ? QStringLiteral("/proc") : scratch.path();
+        QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(write("tone.wav", toneWave(1.2)));
+        // The sound server is still found where it is.
+        qputenv("PULSE_SERVER", "unix:" + runtime + "/pulse/native");
+        qputenv("XDG_RUNTIME_DIR", readOnly.toLocal8Bit());
+        const Play p = play("tone.wav");
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qunsetenv("PULSE_SERVER");
+        QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(p.Played);
+        QVERIFY2(p.Seconds >= 1.15 && p.Seconds < 2.1, qPrintable(QString::number(p.Seconds)));
+        QCOMPARE(p.Printed, QByteArray());
+    }
+
     // A file that cannot be played leaves nothing open, however often it is tried.
     void failedPlaysLeaveNothingOpen()
     {

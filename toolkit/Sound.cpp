@@ -226,12 +226,21 @@ ca_context *openOutput(const SoundLibraries &lib)
     return nullptr;
 }
 
-// Where the copy of a file that is played is kept meanwhile: the user's
-// runtime folder, private and in memory.
-QString runtimeFolder()
+// Opens the file that holds the copy of a sound while it plays: in the
+// user's runtime folder, private and in memory, or in the temporary folder
+// when that cannot be written (a read-only one); the file is the user's alone
+// in either.
+bool openCopy(QTemporaryFile &copy)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
+    for (const QString &folder : {runtime, QDir::tempPath()}) {
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            continue;
+        copy.setFileTemplate(QDir(folder).filePath(QStringLiteral("word-groups-XXXXXX.wav")));
+        if (copy.open())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -299,13 +308,15 @@ bool PlaySound(const QString &fileName)
     // itself: its own reader aborts the program on some broken files. Only a
     // plain file is opened: a directory, a pipe or a device of that name could
     // block the reader.
-    QTemporaryFile copy(QDir(runtimeFolder()).filePath(QStringLiteral("word-groups-XXXXXX.wav")));
+    QTemporaryFile copy;
     // How long the copy may take to play, once one of the files is playable.
     std::optional<std::chrono::milliseconds> limit;
     for (const QString &candidate : SoundFileCandidates(fileName)) {
         QFile file(candidate);
-        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly) || !copy.open() || !copy.resize(0))
+        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly))
             continue;
+        if ((!copy.isOpen() && !openCopy(copy)) || !copy.resize(0))
+            break;
         if (const std::optional<double> seconds = CopyPlayableWave(file, copy); seconds && copy.flush()) {
             limit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(*seconds)
                                                                           + EndMargin);
