@@ -17,8 +17,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -432,6 +435,40 @@ private slots:
         QVERIFY2(p.Seconds < 0.5, qPrintable(QString::number(p.Seconds)));
         QCOMPARE(p.Printed, QByteArray());
         QVERIFY(!anyWindowShown());
+    }
+
+    // A sound server that takes the connection and never answers holds the
+    // program no longer than the sound's length and the margin, counted from
+    // the call, whatever the sound library would wait for; the next call is
+    // not held by the first one either, and a server that answers is played
+    // on again at once.
+    void aServerThatNeverAnswersIsGivenUpOn()
+    {
+        const QByteArray path = root.filePath("silent-server").toLocal8Bit();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(server >= 0);
+        // Connections are taken (the system does that for a listening socket) and never read.
+        QVERIFY(bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(listen(server, 16) == 0);
+        QVERIFY(write("tone.wav", toneWave(1.0)));
+        qputenv("PULSE_SERVER", "unix:" + path);
+        const Play first = play("tone.wav");
+        const Play second = play("tone.wav");
+        qunsetenv("PULSE_SERVER");
+        const Play again = play("tone.wav");
+        close(server);
+        QFile::remove(QString::fromLocal8Bit(path));
+        for (const Play &p : {first, second}) {
+            QVERIFY(!p.Played);
+            QVERIFY2(p.Seconds < 1.0 + 3 + 0.3, qPrintable(QString::number(p.Seconds)));
+            QCOMPARE(p.Printed, QByteArray());
+        }
+        QVERIFY(again.Played);
+        QVERIFY2(again.Seconds >= 0.95 && again.Seconds < 1.9, qPrintable(QString::number(again.Seconds)));
     }
 
     // A sound server that takes the applause and then stalls holds the

@@ -10,9 +10,10 @@ class QIODevice;
 // meanwhile. A name without a directory is looked up as SoundFileCandidates
 // says, and the first of those files that can be played plays. When none can,
 // the desktop's default event sound plays in its place; when nothing can
-// play, nothing is heard and nothing is reported. A sound server that stops
-// playing is waited for only a few seconds past the sound's own length.
-// Returns whether a sound played to its end.
+// play, nothing is heard and nothing is reported. However the sound server
+// behaves (stops playing, or takes the connection and never answers), the
+// call returns at most a few seconds past the sound's own length, counted
+// from the call. Returns whether a sound played to its end.
 bool PlaySound(const QString &fileName);
 
 // Reads a wave file from `in` and writes its whole frames to `out` as a 16-bit
