@@ -598,12 +598,19 @@ private slots:
     }
 
 private:
+    // A display number no X server answers on, found by trying to connect: a
+    // server can listen on an abstract socket with no file in /tmp/.X11-unix
+    // (one of the host's, seen from a container that shares its network).
     static QString unservedDisplay()
     {
-        for (int n = 90;; ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
-                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                return QStringLiteral(":%1").arg(n);
+        for (int n = 90;; ++n) {
+            const QByteArray name = ':' + QByteArray::number(n);
+            xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
+            const bool served = !xcb_connection_has_error(c);
+            xcb_disconnect(c);
+            if (!served)
+                return QString::fromLatin1(name);
+        }
     }
 };
 
