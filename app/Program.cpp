@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "OneCopy.h"
 #include "Screens.h"
 #include "TApplication.h"
 
@@ -127,6 +128,9 @@ int RunProgram(int &argc, char *argv[])
     OuterHandler = qInstallMessageHandler(holdWhileConnecting);
     TApplication app(argc, argv, ProgramTitle);
     releaseHeldMessages();
+    // Another copy runs on this desktop: it has come to the front instead.
+    if (!ClaimOneCopy())
+        return 0;
     Application->Initialize();
     CreateStartupForms();
     Application->Run();

@@ -136,20 +136,29 @@ public:
         return found;
     }
 
-    // The outer bounds of a window: of the frame the window manager put it
-    // in, or of the window itself when nothing frames it. Empty when it is gone.
-    QRect outerBounds(xcb_window_t window) const
+    // The frame the window manager put a window in, or the window itself
+    // when nothing frames it; none when it is gone.
+    xcb_window_t outerWindow(xcb_window_t window) const
     {
         for (;;) {
             auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
             if (!tree)
-                return {};
+                return XCB_WINDOW_NONE;
             const xcb_window_t parent = tree->parent;
             free(tree);
             if (parent == root() || parent == XCB_WINDOW_NONE)
-                break;
+                return window;
             window = parent;
         }
+    }
+
+    // The outer bounds of a window: of its frame, or of the window itself
+    // when nothing frames it. Empty when it is gone.
+    QRect outerBounds(xcb_window_t window) const
+    {
+        window = outerWindow(window);
+        if (window == XCB_WINDOW_NONE)
+            return {};
         auto *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
         if (!g)
             return {};
@@ -323,6 +332,32 @@ private:
     QProcess wm;
 };
 
+// A session bus of the test's own, as a desktop session has one.
+class SessionBus {
+public:
+    ~SessionBus()
+    {
+        daemon.terminate();
+        daemon.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        QElapsedTimer clock;
+        clock.start();
+        while (daemon.waitForStarted(5000) && !daemon.canReadLine() && clock.elapsed() < 10000)
+            daemon.waitForReadyRead(100);
+        address = QString::fromUtf8(daemon.readLine().trimmed());
+        return !address.isEmpty();
+    }
+
+    QString address;
+
+private:
+    QProcess daemon;
+};
+
 // The program started as a process of its own, and what it reported when ready.
 struct Started {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
@@ -338,6 +373,7 @@ struct Started {
     bool launch(const QStringList &args)
     {
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessEnvironment(environment);
         process->start(QCoreApplication::applicationFilePath(), QStringList{"--program"} + args);
         return process->waitForStarted(5000);
     }
@@ -373,6 +409,7 @@ struct Started {
         return active;
     }
 
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     xcb_window_t active = 0;
     QList<xcb_window_t> focused; // every window that had the keyboard, in turn
 
@@ -529,6 +566,50 @@ private slots:
         QVERIFY2(since.count(program.last) == since.size(), "a window opened earlier took the keyboard back");
         program.process->kill();
         program.process->waitForFinished();
+    }
+
+    // Started again by the same user on the same desktop (a pupil
+    // double-clicks twice), the program brings the running copy's menu to the
+    // front with the keyboard, over the exercise that had it, and ends
+    // without a window of its own.
+    void aSecondStartBringsTheMenuToTheFront_data()
+    {
+        QTest::addColumn<bool>("underOpenbox");
+        QTest::newRow("no window manager") << false;
+        QTest::newRow("openbox") << true;
+    }
+
+    void aSecondStartBringsTheMenuToTheFront()
+    {
+        QFETCH(bool, underOpenbox);
+        useWindowManager(underOpenbox);
+        SessionBus bus;
+        QVERIFY(bus.start());
+        Started running;
+        running.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
+        QVERIFY(running.start({"--open", "7"}));
+        const QList<xcb_window_t> before = x.children(x.root());
+
+        Started again;
+        again.environment = running.environment;
+        QVERIFY(again.launch({}));
+        const bool ended = again.process->waitForFinished(5000);
+        if (!ended)
+            again.process->kill();
+        QVERIFY2(ended, "a second copy is running");
+        QCOMPARE(again.process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again.process->exitCode(), 0);
+        QVERIFY2(QTest::qWaitFor([&] { return x.focus() == running.menu && running.activeWindow() == running.menu; },
+                                 5000),
+                 "the menu did not get the keyboard");
+        const QList<xcb_window_t> stack = x.children(x.root()); // from the bottom up
+        QVERIFY2(stack.indexOf(x.outerWindow(running.menu)) > stack.indexOf(x.outerWindow(running.last)),
+                 "the menu is not in front of the exercise");
+        QList<xcb_window_t> added = stack;
+        added.removeIf([&](xcb_window_t w) { return before.contains(w); });
+        QVERIFY2(added.isEmpty(), "the second start left a window");
+        running.process->kill();
+        running.process->waitForFinished();
     }
 
     // Pressed at varied moments after start-up, "Практика" opens the first
