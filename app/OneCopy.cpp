@@ -1,7 +1,7 @@
-#include "OneCopy.h"
+#include "app/OneCopy.h"
 
-#include "TApplication.h"
-#include "TForm.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

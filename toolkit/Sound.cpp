@@ -1,5 +1,5 @@
-#include "Sound.h"
-#include "SoundFiles.h"
+#include "toolkit/Sound.h"
+#include "toolkit/SoundFiles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

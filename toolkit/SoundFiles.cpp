@@ -1,4 +1,4 @@
-#include "SoundFiles.h"
+#include "toolkit/SoundFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

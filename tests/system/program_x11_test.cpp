@@ -1,0 +1,706 @@
+// The program as its own process on the virtual X display, seen from outside
+// as the pupil and the window manager see it: every way of closing the menu
+// ends it, the first exercise gets its outer size in fresh starts under a
+// window manager, and with no display it says so.
+//
+// The same binary is the program: started with --program it runs the
+// program's entry, after opening the screens it is asked for.
+#include "app/Program.h"
+#include "app/rules/OpenScreen.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "theory/Unit1.h"
+#include "tests/support/X11.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstring>
+#include <signal.h>
+#include <unistd.h>
+
+// ---- the program side
+
+namespace program {
+
+QList<int> Screens; // the screens to open, by number
+int After = 0; // ms after the event loop starts
+
+bool exposed()
+{
+    for (TForm *form : Application->CreatedForms())
+        if (form->isVisible() && !(form->windowHandle() && form->windowHandle()->isExposed()))
+            return false;
+    return true;
+}
+
+// Tells the test which window has the keyboard, from the start: keys go
+// there. Then the menu's window, the centre of its "Выход" in it and the window
+// of the screen opened last, once every window is on view and the last one
+// has the keyboard.
+void reportWhenSettled()
+{
+    auto reportFocus = [](QWindow *window) {
+        std::printf("active %llu\n", window ? static_cast<unsigned long long>(window->winId()) : 0ULL);
+        std::fflush(stdout);
+    };
+    if (QGuiApplication::focusWindow())
+        reportFocus(QGuiApplication::focusWindow());
+    QObject::connect(Application, &QGuiApplication::focusWindowChanged, reportFocus);
+    auto *poll = new QTimer(Application);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        auto *menu = static_cast<TForm1 *>(Application->MainForm);
+        TForm *last = menu;
+        for (TForm *form : Application->CreatedForms())
+            if (form->isVisible())
+                last = form;
+        // The screen opened last has the keyboard, as opening gives it.
+        if (!exposed() || Application->activeWindow() != last)
+            return;
+        poll->stop();
+        const QPoint exit = menu->BitBtn2->mapTo(menu, menu->BitBtn2->rect().center());
+        std::printf("ready %llu %d %d %llu\n", static_cast<unsigned long long>(menu->winId()), exit.x(), exit.y(),
+                    static_cast<unsigned long long>(last->winId()));
+        std::fflush(stdout);
+    });
+    poll->start(10);
+}
+
+void openScreens()
+{
+    for (int screen : Screens)
+        OpenScreenNumber(screen);
+    // Once the X server has taken every request for them.
+    QGuiApplication::sync();
+    std::printf("opened\n");
+    std::fflush(stdout);
+    reportWhenSettled();
+}
+
+// Runs at the construction of the application object, before the loop.
+void schedule()
+{
+    QTimer::singleShot(After, openScreens);
+}
+
+int main(int argc, char *argv[])
+{
+    // --program [--open 7,7,2] [--after MS]
+    int i = 2;
+    for (; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        if (arg == "--open" && i + 1 < argc)
+            for (const QByteArray &n : QByteArray(argv[++i]).split(','))
+                Screens.append(n.toInt());
+        else if (arg == "--after" && i + 1 < argc)
+            After = QByteArray(argv[++i]).toInt();
+        else
+            break;
+    }
+    qAddPreRoutine(schedule);
+    argv[i - 1] = argv[0];
+    int left = argc - i + 1;
+    return RunProgram(left, argv + i - 1);
+}
+
+} // namespace program
+
+// ---- the outside
+
+// An X connection of the test's own, to look at the windows as the window manager does.
+class XServer {
+public:
+    XServer()
+        : c(xcb_connect(nullptr, nullptr))
+    {
+    }
+    ~XServer() { xcb_disconnect(c); }
+    bool ok() const { return !xcb_connection_has_error(c); }
+
+    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+    QList<xcb_window_t> children(xcb_window_t window) const
+    {
+        QList<xcb_window_t> found;
+        if (auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr)) {
+            const xcb_window_t *kids = xcb_query_tree_children(tree);
+            found = QList<xcb_window_t>(kids, kids + xcb_query_tree_children_length(tree));
+            free(tree);
+        }
+        return found;
+    }
+
+    // The frame the window manager put a window in, or the window itself
+    // when nothing frames it; none when it is gone.
+    xcb_window_t outerWindow(xcb_window_t window) const
+    {
+        for (;;) {
+            auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+            if (!tree)
+                return XCB_WINDOW_NONE;
+            const xcb_window_t parent = tree->parent;
+            free(tree);
+            if (parent == root() || parent == XCB_WINDOW_NONE)
+                return window;
+            window = parent;
+        }
+    }
+
+    // The outer bounds of a window: of its frame, or of the window itself
+    // when nothing frames it. Empty when it is gone.
+    QRect outerBounds(xcb_window_t window) const
+    {
+        window = outerWindow(window);
+        if (window == XCB_WINDOW_NONE)
+            return {};
+        auto *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+        if (!g)
+            return {};
+        const QRect bounds(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+        free(g);
+        return bounds;
+    }
+
+    xcb_atom_t atom(const char *name) const
+    {
+        auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    }
+
+    // What a window manager sends when the close box is clicked.
+    void sendDeleteWindow(xcb_window_t window) const
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = window;
+        e.type = atom("WM_PROTOCOLS");
+        e.data.data32[0] = atom("WM_DELETE_WINDOW");
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
+        xcb_flush(c);
+    }
+
+    // A point of a window, on the screen.
+    QPoint onScreen(xcb_window_t window, QPoint point) const
+    {
+        auto *reply = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, window, root(), point.x(), point.y()), nullptr);
+        const QPoint there = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+        free(reply);
+        return there;
+    }
+
+    xcb_window_t focus() const
+    {
+        auto *reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t window = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+        free(reply);
+        return window;
+    }
+
+    // A key press sent to a window, with the modifiers held, as from another
+    // program: no grab of the window manager's sees it, and no other window.
+    void sendKeyPress(xcb_window_t window, xcb_keysym_t keysym, uint16_t modifiers) const
+    {
+        const xcb_setup_t *setup = xcb_get_setup(c);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        auto *map = xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr);
+        xcb_keycode_t code = 0;
+        if (map) {
+            const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map);
+            for (int i = 0; i < count * map->keysyms_per_keycode && !code; ++i)
+                if (syms[i] == keysym)
+                    code = setup->min_keycode + i / map->keysyms_per_keycode;
+            free(map);
+        }
+        xcb_key_press_event_t e{};
+        e.response_type = XCB_KEY_PRESS;
+        e.detail = code;
+        e.time = XCB_CURRENT_TIME;
+        e.root = root();
+        e.event = window;
+        e.child = XCB_WINDOW_NONE;
+        e.state = modifiers;
+        e.same_screen = 1;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_KEY_PRESS, reinterpret_cast<const char *>(&e));
+        xcb_flush(c);
+    }
+
+    // What a task bar sends when the pupil clicks a window's entry: the window
+    // manager brings it to the front with the keyboard focus.
+    void askToActivate(xcb_window_t window) const
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = window;
+        e.type = atom("_NET_ACTIVE_WINDOW");
+        e.data.data32[0] = 2; // from a pager
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&e));
+        xcb_flush(c);
+    }
+
+    // What a task bar or pager sends to ask the window manager to close a window.
+    void askToClose(xcb_window_t window) const
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = window;
+        e.type = atom("_NET_CLOSE_WINDOW");
+        e.data.data32[0] = XCB_CURRENT_TIME;
+        e.data.data32[1] = 2; // from a pager
+        xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&e));
+        xcb_flush(c);
+    }
+
+    // Whether a window manager puts a new window in a frame of its own.
+    bool frames() const
+    {
+        const xcb_window_t probe = xcb_generate_id(c);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, 0, nullptr);
+        xcb_map_window(c, probe);
+        xcb_flush(c);
+        const bool framed = QTest::qWaitFor(
+            [&] {
+                auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, probe), nullptr);
+                const bool reparented = tree && tree->parent != screen->root;
+                free(tree);
+                return reparented;
+            },
+            500);
+        xcb_destroy_window(c, probe);
+        xcb_flush(c);
+        return framed;
+    }
+
+private:
+    xcb_connection_t *c;
+};
+
+// Openbox, started and stopped by the test.
+class WindowManager {
+public:
+    explicit WindowManager(const XServer &x)
+        : x(x)
+    {
+    }
+    ~WindowManager() { stop(); }
+    bool running() const { return wm.state() == QProcess::Running; }
+
+    // Returns once it frames new windows.
+    bool start()
+    {
+        // A property left by an earlier one would say it already is there.
+        run("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
+        wm.start("openbox", {"--sm-disable"});
+        if (!wm.waitForStarted(5000))
+            return false;
+        return QTest::qWaitFor([this] { return x.frames(); }, 10000);
+    }
+
+    // Stops it, or lets it go on: a window manager on a loaded machine
+    // frames the windows of a start-up only a while after they were asked for.
+    void pause() const { kill(pid_t(wm.processId()), SIGSTOP); }
+    void resume() const { kill(pid_t(wm.processId()), SIGCONT); }
+
+    void stop()
+    {
+        if (!running())
+            return;
+        wm.terminate();
+        wm.waitForFinished(5000);
+        run("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
+    }
+
+private:
+    const XServer &x;
+    QProcess wm;
+};
+
+// A session bus of the test's own, as a desktop session has one.
+class SessionBus {
+public:
+    ~SessionBus()
+    {
+        daemon.terminate();
+        daemon.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        QElapsedTimer clock;
+        clock.start();
+        while (daemon.waitForStarted(5000) && !daemon.canReadLine() && clock.elapsed() < 10000)
+            daemon.waitForReadyRead(100);
+        address = QString::fromUtf8(daemon.readLine().trimmed());
+        return !address.isEmpty();
+    }
+
+    QString address;
+
+private:
+    QProcess daemon;
+};
+
+// The program started as a process of its own, and what it reported when ready.
+struct Started {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    xcb_window_t menu = 0;
+    QPoint exit;
+    xcb_window_t last = 0;
+
+    bool start(const QStringList &args)
+    {
+        return launch(args) && waitUntilReady();
+    }
+
+    bool launch(const QStringList &args)
+    {
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessEnvironment(environment);
+        process->start(QCoreApplication::applicationFilePath(), QStringList{"--program"} + args);
+        return process->waitForStarted(5000);
+    }
+
+    bool waitUntilReady()
+    {
+        const QList<QByteArray> words = waitForReport("ready");
+        if (words.size() != 5)
+            return false;
+        menu = words[1].toULong();
+        exit = QPoint(words[2].toInt(), words[3].toInt());
+        last = words[4].toULong();
+        return true;
+    }
+
+    // The words of the program's next report that begins with `word`; none after 10 s.
+    QList<QByteArray> waitForReport(const QByteArray &word)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000)
+            if (process->canReadLine() || process->waitForReadyRead(100))
+                if (const QList<QByteArray> words = readReport(); words.constFirst() == word)
+                    return words;
+        return {};
+    }
+
+    // The window that has the keyboard in the program's own view, as far as it has told.
+    xcb_window_t activeWindow()
+    {
+        while (process->canReadLine())
+            readReport();
+        return active;
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    xcb_window_t active = 0;
+    QList<xcb_window_t> focused; // every window that had the keyboard, in turn
+
+private:
+    QList<QByteArray> readReport()
+    {
+        const QList<QByteArray> words = process->readLine().trimmed().split(' ');
+        if (words.size() == 2 && words[0] == "active")
+            focused.append(active = words[1].toULong());
+        return words;
+    }
+};
+
+enum class Way { ExitButton, ProgramAltF4, TypedAltF4, CloseBox, WindowManagerClose };
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+    XServer x;
+    WindowManager openbox{x};
+
+    void useWindowManager(bool wanted)
+    {
+        if (wanted && !openbox.running())
+            QVERIFY(openbox.start());
+        else if (!wanted && openbox.running())
+            openbox.stop();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x.ok());
+        QVERIFY(run("xprop", {"-root", "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", "0,0,1024,768"}));
+    }
+
+    void cleanupTestCase() { openbox.stop(); }
+
+    void closingTheMenuEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("underOpenbox");
+        QTest::addColumn<QString>("screens");
+        QTest::addColumn<Way>("way");
+        const QList<std::pair<const char *, QString>> open = {{"menu alone", ""},
+                                                              {"an exercise", "7"},
+                                                              {"two exercises", "7,7"},
+                                                              {"a theory page and two exercises", "7,7,2"},
+                                                              {"the completion screen", "23"}};
+        const QList<std::pair<const char *, Way>> bare = {{"Выход", Way::ExitButton},
+                                                          {"Alt+F4 sent to the menu", Way::ProgramAltF4},
+                                                          {"Alt+F4 typed", Way::TypedAltF4},
+                                                          {"WM_DELETE_WINDOW", Way::CloseBox}};
+        const QList<std::pair<const char *, Way>> framed = {{"Выход", Way::ExitButton},
+                                                            {"Alt+F4 sent to the menu", Way::ProgramAltF4},
+                                                            {"Alt+F4 typed, the window manager's key", Way::TypedAltF4},
+                                                            {"the close box", Way::CloseBox},
+                                                            {"the window manager's close", Way::WindowManagerClose}};
+        for (bool wm : {false, true})
+            for (const auto &[windows, screens] : open)
+                for (const auto &[how, way] : wm ? framed : bare)
+                    QTest::addRow("%s, %s, %s", wm ? "openbox" : "no window manager", windows, how)
+                        << wm << screens << way;
+    }
+
+    void closingTheMenuEndsTheProgram()
+    {
+        QFETCH(bool, underOpenbox);
+        QFETCH(QString, screens);
+        QFETCH(Way, way);
+        useWindowManager(underOpenbox);
+        const QList<xcb_window_t> before = x.children(x.root());
+        Started program;
+        QStringList args;
+        if (!screens.isEmpty())
+            args << "--open" << screens;
+        QVERIFY(program.start(args));
+
+        // The pupil brings the menu to the front, by its task-bar entry.
+        const QString menu = QString::number(program.menu);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (x.focus() == program.menu)
+                    return program.activeWindow() == program.menu;
+                if (underOpenbox)
+                    x.askToActivate(program.menu);
+                else
+                    run("xdotool", {"windowraise", menu, "windowfocus", menu});
+                return false;
+            },
+            5000));
+
+        QElapsedTimer clock;
+        clock.start();
+        switch (way) {
+        case Way::ExitButton: {
+            const QPoint exit = x.onScreen(program.menu, program.exit);
+            QVERIFY(run("xdotool", {"mousemove", QString::number(exit.x()), QString::number(exit.y()), "click", "1"}));
+            break;
+        }
+        case Way::ProgramAltF4: x.sendKeyPress(program.menu, 0xffc1 /* F4 */, XCB_MOD_MASK_1 /* Alt */); break;
+        case Way::TypedAltF4: QVERIFY(run("xdotool", {"key", "alt+F4"})); break;
+        case Way::CloseBox:
+            if (underOpenbox) {
+                // The close box is the last button at the right end of the title bar.
+                const QRect frame = x.outerBounds(program.menu);
+                QVERIFY(run("xdotool",
+                            {"mousemove", QString::number(frame.right() - 10), QString::number(frame.top() + 10),
+                             "click", "1"}));
+            } else {
+                x.sendDeleteWindow(program.menu);
+            }
+            break;
+        case Way::WindowManagerClose: x.askToClose(program.menu); break;
+        }
+        const bool ended = program.process->waitForFinished(1000);
+        const qint64 took = clock.elapsed();
+        QVERIFY2(ended, "the program is still running a second later");
+        QCOMPARE(program.process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process->exitCode(), 0);
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        // Its windows, and the frames the window manager gave them, are gone.
+        auto left = [&] {
+            QList<xcb_window_t> windows = x.children(x.root());
+            windows.removeIf([&](xcb_window_t w) { return before.contains(w); });
+            return windows;
+        };
+        QTRY_VERIFY2(left().isEmpty(), "windows of the program are left on the X server");
+    }
+
+    // However late the window manager frames the windows of a start-up, the
+    // screen opened last keeps the keyboard once it has it: no window opened
+    // before it takes it back, which would also take the pupil's next key.
+    void theScreenOpenedLastKeepsTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("screens");
+        QTest::newRow("an exercise") << "7";
+        QTest::newRow("two exercises") << "7,7";
+        QTest::newRow("a theory page and two exercises") << "7,7,2";
+    }
+
+    void theScreenOpenedLastKeepsTheKeyboard()
+    {
+        QFETCH(QString, screens);
+        useWindowManager(true);
+        Started program;
+        openbox.pause();
+        // It frames them once the program has asked for all of them.
+        const bool opened = program.launch({"--open", screens}) && !program.waitForReport("opened").isEmpty();
+        openbox.resume();
+        QVERIFY(opened);
+        QVERIFY(program.waitUntilReady());
+        QTest::qWait(800);
+        program.activeWindow();
+        const QList<xcb_window_t> since = program.focused.sliced(qMax(0, program.focused.indexOf(program.last)));
+        QVERIFY2(since.count(program.last) == since.size(), "a window opened earlier took the keyboard back");
+        program.process->kill();
+        program.process->waitForFinished();
+    }
+
+    // Started again by the same user on the same desktop (a pupil
+    // double-clicks twice), the program brings the running copy's menu to the
+    // front with the keyboard, over the exercise that had it, and ends
+    // without a window of its own.
+    void aSecondStartBringsTheMenuToTheFront_data()
+    {
+        QTest::addColumn<bool>("underOpenbox");
+        QTest::newRow("no window manager") << false;
+        QTest::newRow("openbox") << true;
+    }
+
+    void aSecondStartBringsTheMenuToTheFront()
+    {
+        QFETCH(bool, underOpenbox);
+        useWindowManager(underOpenbox);
+        SessionBus bus;
+        QVERIFY(bus.start());
+        Started running;
+        running.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
+        QVERIFY(running.start({"--open", "7"}));
+        const QList<xcb_window_t> before = x.children(x.root());
+
+        Started again;
+        again.environment = running.environment;
+        QVERIFY(again.launch({}));
+        const bool ended = again.process->waitForFinished(5000);
+        if (!ended)
+            again.process->kill();
+        QVERIFY2(ended, "a second copy is running");
+        QCOMPARE(again.process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again.process->exitCode(), 0);
+        QVERIFY2(QTest::qWaitFor([&] { return x.focus() == running.menu && running.activeWindow() == running.menu; },
+                                 5000),
+                 "the menu did not get the keyboard");
+        const QList<xcb_window_t> stack = x.children(x.root()); // from the bottom up
+        QVERIFY2(stack.indexOf(x.outerWindow(running.menu)) > stack.indexOf(x.outerWindow(running.last)),
+                 "the menu is not in front of the exercise");
+        QList<xcb_window_t> added = stack;
+        added.removeIf([&](xcb_window_t w) { return before.contains(w); });
+        QVERIFY2(added.isEmpty(), "the second start left a window");
+        running.process->kill();
+        running.process->waitForFinished();
+    }
+
+    // Pressed at varied moments after start-up, "Практика" opens the first
+    // exercise with its outer size, whenever the window manager says how
+    // large its frame is.
+    void theFirstExerciseHasItsOuterSizeInFreshStarts()
+    {
+        useWindowManager(true);
+        int right = 0;
+        QStringList seen;
+        for (int after : {0, 5, 10, 20, 35, 50, 75, 100, 150, 250}) {
+            Started program;
+            QVERIFY(program.start({"--open", "7", "--after", QString::number(after)}));
+            auto isRight = [&] { return x.outerBounds(program.last) == QRect(0, 390, 1024, 349); };
+            // Right soon, and it stays so while the window manager and the program settle.
+            const bool placed = QTest::qWaitFor(isRight, 2000) && !QTest::qWaitFor([&] { return !isRight(); }, 300);
+            const QRect bounds = x.outerBounds(program.last);
+            seen << QStringLiteral("%1 ms: %2, %3 %4 x %5")
+                        .arg(after)
+                        .arg(bounds.x())
+                        .arg(bounds.y())
+                        .arg(bounds.width())
+                        .arg(bounds.height());
+            right += placed ? 1 : 0;
+            program.process->kill();
+            program.process->waitForFinished();
+        }
+        qInfo("right outer size in %d of 10 fresh starts: %s", right, qPrintable(seen.join("; ")));
+        QCOMPARE(right, 10);
+    }
+
+    void withoutADisplayItSaysSo_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("viaStartScript");
+        QTest::newRow("no display") << QString() << false;
+        QTest::newRow("a display nobody serves") << unservedDisplay() << false;
+        QTest::newRow("start script, no display") << QString() << true;
+        QTest::newRow("start script, a display nobody serves") << unservedDisplay() << true;
+    }
+
+    void withoutADisplayItSaysSo()
+    {
+        QFETCH(QString, display);
+        QFETCH(bool, viaStartScript);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        p.setProcessEnvironment(env);
+        if (viaStartScript)
+            p.start("bash", {QStringLiteral(SOURCE_DIR "/tools/start.sh")});
+        else
+            p.start(QCoreApplication::applicationFilePath(), {"--program"});
+        QVERIFY(p.waitForFinished(10000));
+        const QString said = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(said.contains("needs a graphical desktop: X11, or Wayland with XWayland"), qPrintable(said));
+        QVERIFY2(said.contains(display.isEmpty() ? "Neither DISPLAY nor WAYLAND_DISPLAY is set"
+                                                 : "Neither can be reached: DISPLAY=" + display),
+                 qPrintable(said));
+        QVERIFY2(!said.contains("platform plugin"), qPrintable(said));
+    }
+
+private:
+    // A display number no X server answers on, found by trying to connect: a
+    // server can listen on an abstract socket with no file in /tmp/.X11-unix
+    // (one of the host's, seen from a container that shares its network).
+    static QString unservedDisplay()
+    {
+        for (int n = 90;; ++n) {
+            const QByteArray name = ':' + QByteArray::number(n);
+            xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
+            const bool served = !xcb_connection_has_error(c);
+            xcb_disconnect(c);
+            if (!served)
+                return QString::fromLatin1(name);
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "--program") == 0)
+        return program::main(argc, argv);
+    QCoreApplication app(argc, argv);
+    ProgramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "program_x11_test.moc"
