@@ -265,7 +265,12 @@ QMargins TForm::frameMargins() const
 
 void TForm::FitToWorkArea()
 {
-    // A maximised window fills the work area, with or without a window manager.
+    // A maximised window fills the work area, with or without a window
+    // manager. A Wayland compositor gives it its size itself and tells no
+    // client its work area (Qt reports the whole screen): a size of ours
+    // would be a protocol error, which ends the program.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     const QRect area = screen()->availableGeometry();
     placeClient(area.marginsRemoved(frameMargins()));
 }

@@ -15,6 +15,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -54,12 +57,19 @@ void reportWhenSettled()
         reportFocus(QGuiApplication::focusWindow());
     QObject::connect(Application, &QGuiApplication::focusWindowChanged, reportFocus);
     auto *poll = new QTimer(Application);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
+    QObject::connect(poll, &QTimer::timeout, [poll, shown = false]() mutable {
         auto *menu = static_cast<TForm1 *>(Application->MainForm);
         TForm *last = menu;
         for (TForm *form : Application->CreatedForms())
             if (form->isVisible())
                 last = form;
+        // The outer size the screen opened last came up with, where it is on view.
+        if (!shown && exposed()) {
+            shown = true;
+            const QSize outer = last->windowHandle()->frameGeometry().size();
+            std::printf("shown %d %d %d\n", outer.width(), outer.height(), last->isMaximized() ? 1 : 0);
+            std::fflush(stdout);
+        }
         // The screen opened last has the keyboard, as opening gives it.
         if (!exposed() || Application->activeWindow() != last)
             return;
@@ -330,6 +340,43 @@ public:
 private:
     const XServer &x;
     QProcess wm;
+};
+
+// Weston on no screen at all, with its desktop shell (a panel at the top),
+// as the only display: a Wayland-only desktop.
+class Weston {
+public:
+    ~Weston()
+    {
+        weston.terminate();
+        weston.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        weston.setProcessEnvironment(env);
+        weston.setProcessChannelMode(QProcess::MergedChannels);
+        weston.start("weston", {"--backend=headless-backend.so", "--socket=" + Socket, "--width=1024",
+                                "--height=768", "--use-pixman", "--idle-time=0"});
+        return weston.waitForStarted(5000) && QTest::qWaitFor([&] { return QFile::exists(runtime.filePath(Socket)); }, 10000);
+    }
+
+    // What a program needs to run on it, and on nothing else.
+    void setUp(QProcessEnvironment &env) const
+    {
+        env.remove("DISPLAY");
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("WAYLAND_DISPLAY", Socket);
+        env.insert("QT_QPA_PLATFORM", "wayland");
+    }
+
+private:
+    inline static const QString Socket = QStringLiteral("wayland-test");
+    QTemporaryDir runtime;
+    QProcess weston;
 };
 
 // A session bus of the test's own, as a desktop session has one.
@@ -610,6 +657,42 @@ private slots:
         QVERIFY2(added.isEmpty(), "the second start left a window");
         running.process->kill();
         running.process->waitForFinished();
+    }
+
+    // On a Wayland-only desktop the program runs natively, where the
+    // compositor places the windows. The completion screen comes up
+    // maximised, in the size the compositor gives it (below weston's panel),
+    // and the program goes on running.
+    void onAWaylandOnlyDesktopTheCompletionScreenIsMaximised()
+    {
+        if (QStandardPaths::findExecutable("weston").isEmpty())
+            QSKIP("weston is not installed");
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
+            QSKIP("Qt's Wayland platform (qt6-wayland) is not installed");
+        Weston weston;
+        QVERIFY(weston.start());
+        // The shell's panel comes up a moment after weston's socket, and
+        // nothing tells when: until then a maximised window gets the whole
+        // screen, and the program is started again.
+        QList<QByteArray> shown;
+        bool running = false;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            Started program;
+            weston.setUp(program.environment);
+            QVERIFY(program.launch({"--open", "23"}));
+            shown = program.waitForReport("shown");
+            program.process->waitForFinished(shown.value(2) == "768" ? 100 : 1000);
+            running = program.process->state() == QProcess::Running;
+            program.process->kill();
+            program.process->waitForFinished();
+        } while (running && shown.value(2) == "768" && clock.elapsed() < 10000);
+        QVERIFY2(running, "the program ended");
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown[3], "1");
+        QCOMPARE(shown[1].toInt(), 1024);
+        QVERIFY2(shown[2].toInt() < 768 && shown[2].toInt() >= 700, shown[2].constData());
     }
 
     // Pressed at varied moments after start-up, "Практика" opens the first
