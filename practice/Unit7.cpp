@@ -14,7 +14,7 @@ void TForm7::design()
     Label1 = new TLabel(this, "Label1", {0, 16, 532, 31}, "Определи, в каких словосочетаниях омонимы:", heading);
     Label2 = new TLabel(this, "Label2", {576, 16, 411, 31}, "Определи, в каких словосочетаниях", heading);
     Label3 = new TLabel(this, "Label3", {648, 48, 241, 31}, "многозначные слова:", heading);
-    Image1 = new TImage(this, "Image1", {536, 8, 8, 273}, ":/pictures/line-vertical.jpg");
+    Image1 = new TImage(this, "Image1", {544, 8, 8, 273}, ":/pictures/line-vertical.jpg");
     CheckBox1 = new TCheckBox(this, "CheckBox1", {72, 96, 321, 25}, "Несовершенный вид глагола", &phrase, 0);
     CheckBox2 = new TCheckBox(this, "CheckBox2", {72, 152, 321, 25}, "Вид растений", &phrase, 1);
     CheckBox3 = new TCheckBox(this, "CheckBox3", {72, 208, 321, 25}, "Усталый вид", &phrase, 2);

@@ -36,7 +36,7 @@ cat >"$config" <<JSON
 JSON
 export QT_QPA_PLATFORM="offscreen:configfile=$config" QT_SCALE_FACTOR=$scale
 
-GALLERY=(1 2 7 8 10 19-solved 21-marked 23 feedback)
+GALLERY=(1 2 7 8 9 10 19-solved 21-marked 23 feedback)
 
 # Renders the gallery's shots to DIR, in 256 colours and without metadata, to
 # keep the repository small.
