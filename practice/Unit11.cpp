@@ -1,5 +1,6 @@
 #include "Unit11.h"
 
+#include "Accessibility.h"
 #include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
@@ -21,6 +22,8 @@ void TForm11::design()
     BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 264, 129, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 
+    // A screen reader hears the picture after the task.
+    DescribeAfter(Label1, Image1);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

@@ -1,5 +1,6 @@
 #include "Unit9.h"
 
+#include "Accessibility.h"
 #include "Advance.h"
 #include "Feedback.h"
 #include "Look.h"
@@ -26,6 +27,8 @@ void TForm9::design()
     BitBtn1 = new TBitBtn(this, "BitBtn1", {504, 264, 129, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 
+    // A screen reader hears the picture after the task.
+    DescribeAfter(Label1, Image1);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

@@ -147,14 +147,6 @@ void TLabel::paintEvent(QPaintEvent *e)
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
-QList<TLabel *> InReadingOrder(QList<TLabel *> labels)
-{
-    std::stable_sort(labels.begin(), labels.end(), [](const TLabel *a, const TLabel *b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    return labels;
-}
-
 // ---- TImage
 
 TImage::TImage(TForm *owner, const char *name, QRect bounds, const QString &picture)
@@ -210,6 +202,40 @@ void TRadioButton::arrangeTabStop()
                 stop = button;
     for (TRadioButton *button : group)
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+QList<TRadioButton *> TRadioButton::Group() const
+{
+    return InReadingOrder(parentWidget()->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly));
+}
+
+void TRadioButton::NumberGroup(QWidget *client)
+{
+    const QList<TRadioButton *> group = InReadingOrder(client->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly));
+    for (int i = 0; i < group.size(); ++i)
+        group[i]->setAccessibleDescription(QStringLiteral("%1 из %2").arg(i + 1).arg(group.size()));
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent *e)
+{
+    const bool back = e->key() == Qt::Key_Up || e->key() == Qt::Key_Left;
+    const bool on = e->key() == Qt::Key_Down || e->key() == Qt::Key_Right;
+    if ((!back && !on) || (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    // Qt's arrows go to the nearest button in the key's direction and stop at
+    // the edge, so that in a group of two columns some buttons are never
+    // reached by Down. As with Qt's, the choice moves along once one is made.
+    QList<TRadioButton *> group = Group();
+    group.removeIf([this](const TRadioButton *b) { return b != this && (!b->isVisible() || !b->isEnabled()); });
+    const int here = group.indexOf(this);
+    TRadioButton *next = group[(here + (back ? group.size() - 1 : 1)) % group.size()];
+    if (next == this)
+        return;
+    if (isChecked())
+        next->click();
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 void TEdit::focusInEvent(QFocusEvent *e)
