@@ -166,6 +166,9 @@ void TForm19::judgeRow(int index)
     Announce(row.Edit, QStringLiteral("Решено: ") + key.Word);
     row.Edit->setAccessibleDescription(QStringLiteral("решено"));
     row.Button->setAccessibleDescription(QStringLiteral("решено"));
+    // Nothing is to be replaced in a solved row: reached again, its word is
+    // not selected, and a screen reader reads it once.
+    row.Edit->SelectOnTab = false;
     ++SolvedCount;
     if (SolvedCount == RowCount)
         Advance<TForm20>(this);

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 
 #include <climits>
@@ -127,6 +128,19 @@ public:
     }
 };
 
+// An announcement: a notification that stands for itself, a child of the
+// application and not of its screen, or else a screen reader speaks the
+// screen (a dialog), its whole text again, before the announcement.
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget *note)
+        : QAccessibleWidget(note, QAccessible::Notification)
+    {
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<TLabel *>(object))
@@ -136,7 +150,7 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (auto *form = qobject_cast<TForm *>(object))
         return new FormAccessible(form);
     if (object->isWidgetType() && object->objectName() == QLatin1String(AnnouncementName))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+        return new AnnouncementAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -241,17 +242,24 @@ void TRadioButton::keyPressEvent(QKeyEvent *e)
 void TEdit::focusInEvent(QFocusEvent *e)
 {
     // Reached by Tab, a line edit selects its text, and so moves its caret
-    // before Qt tells a screen reader of the focus; Orca then takes the edit
-    // as focused without a word. An empty edit has nothing to select: it
-    // takes the focus as if clicked, so the focus is told first.
+    // and selection before Qt tells a screen reader of the focus: Orca then
+    // takes an empty edit as focused without a word, and reads a filled one
+    // twice, the second time short of its last letter. The edit takes the
+    // focus as if clicked, so the focus is told first, and selects its text
+    // (unless told not to) once that is done.
     const bool selects = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
         || e->reason() == Qt::ShortcutFocusReason;
-    if (selects && text().isEmpty()) {
-        QFocusEvent plain(e->type(), Qt::OtherFocusReason);
-        QLineEdit::focusInEvent(&plain);
+    if (!selects) {
+        QLineEdit::focusInEvent(e);
         return;
     }
-    QLineEdit::focusInEvent(e);
+    QFocusEvent plain(e->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+    if (SelectOnTab && !text().isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
 }
 
 TEdit::TEdit(TForm *owner, const char *name, QRect bounds, const TFont &font, int tabOrder)

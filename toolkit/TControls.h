@@ -132,6 +132,8 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString &t) { setText(t); }
+    // Tab selects the text, so that typing replaces it.
+    bool SelectOnTab = true;
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
