@@ -334,7 +334,10 @@ def step(program, window, action):
         time.sleep(0.5)
         pump()
         said = [t for t, n in program.told if n == control.name]
-        print("   back on %s: %s" % (describe(control), said))
+        # A selection, above all one made before the focus was told, is read
+        # again after the edit, and Orca read that a letter short.
+        assert said[:1] == ["focus:"] and "object:text-selection-changed" not in said, \
+            "back on %s the edit told %s" % (describe(control), said)
         focus_to(program, window, at.name)
     elif kind == "picture":
         pictures = [acc.name for acc in descendants(window) if acc.getRole() == pyatspi.ROLE_IMAGE and acc.name]
