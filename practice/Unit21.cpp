@@ -1,11 +1,11 @@
-#include "Unit21.h"
+#include "practice/Unit21.h"
 
-#include "Accessibility.h"
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Sound.h"
-#include "Unit23.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit23.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/Sound.h"
 
 void TForm21::design()
 {

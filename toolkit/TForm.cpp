@@ -1,12 +1,12 @@
-#include "TForm.h"
+#include "toolkit/TForm.h"
 
-#include "TApplication.h"
-#include "TControls.h"
+#include "toolkit/TControls.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
 #include <climits>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <QScrollArea>
@@ -20,8 +20,7 @@ TForm::TForm()
 
 TForm::~TForm()
 {
-    if (Application)
-        Application->formDestroyed(this);
+    emit Destroying(this);
 }
 
 void TForm::setWindow(const QString &caption, int left, int top, int width, int height, TAlign align,
@@ -139,8 +138,8 @@ void TForm::Show()
     } else {
         // Placed in the stack before it is shown, the window is created with
         // its place and size, and the window manager frames it so.
-        if (Align == alTop && Application)
-            Application->ArrangeBands(this, true);
+        if (Align == alTop)
+            emit PlaceChanged(this, true);
         applyBounds();
     }
     show();
@@ -158,23 +157,13 @@ void TForm::Show()
 
 void TForm::Close()
 {
-    if (Application && this == Application->MainForm) {
-        Application->Terminate();
+    if (MainWindow) {
+        emit EndRequested();
         return;
     }
     const bool wasActive = isActiveWindow();
     hide();
-    // The handler that closes a screen often opens its successor next: the
-    // keyboard goes back to another window only once the handler has
-    // returned, and only if no window has been shown meanwhile, so that no
-    // window is activated (and announced by a screen reader) on the way.
-    if (wasActive && Application) {
-        const quint64 shown = ShownCount;
-        QTimer::singleShot(0, Application, [shown] {
-            if (shown == ShownCount && Application)
-                Application->ActivateNext(nullptr);
-        });
-    }
+    emit Closed(this, wasActive);
     // Nothing can show a closed screen again: release it once its handler has returned.
     deleteLater();
 }
@@ -217,8 +206,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
     Bounds = QRect(left, top, width, height);
     if (isVisible())
         applyBounds();
-    if (Application)
-        Application->ArrangeBands(this);
+    emit PlaceChanged(this, false);
 }
 
 void TForm::applyBounds()
@@ -283,8 +271,7 @@ void TForm::FitToWorkArea()
 bool TForm::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate) {
-        if (Application)
-            Application->formActivated(this);
+        emit Activated(this);
         if (!focusWidget())
             if (QWidget *first = FirstTabStop())
                 first->setFocus(Qt::TabFocusReason);
@@ -319,15 +306,15 @@ void TForm::closeEvent(QCloseEvent *e)
 void TForm::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (Application && !e->spontaneous())
-        Application->ArrangeBands(this);
+    if (!e->spontaneous())
+        emit PlaceChanged(this, false);
 }
 
 void TForm::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
-    if (Application && !e->spontaneous())
-        Application->ArrangeBands(this);
+    if (!e->spontaneous())
+        emit PlaceChanged(this, false);
 }
 
 void TForm::moveEvent(QMoveEvent *e)
@@ -368,22 +355,6 @@ void TForm::resizeEvent(QResizeEvent *e)
 void TForm::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || !Application)
-        return;
-    if (this == Application->MainForm) {
-        // Minimising the main window minimises the whole program.
-        const bool minimized = isMinimized();
-        for (TForm *form : Application->Forms()) {
-            if (form == this)
-                continue;
-            if (minimized && form->isVisible() && !form->isMinimized()) {
-                form->MinimizedWithMain = true;
-                form->showMinimized();
-            } else if (!minimized && form->MinimizedWithMain) {
-                form->MinimizedWithMain = false;
-                form->showNormal();
-            }
-        }
-    }
-    Application->ArrangeBands(this);
+    if (e->type() == QEvent::WindowStateChange)
+        emit StateChanged(this);
 }
