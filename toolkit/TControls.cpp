@@ -244,8 +244,8 @@ void TEdit::focusInEvent(QFocusEvent *e)
 {
     // Reached by Tab, a line edit selects its text, and so moves its caret
     // and selection before Qt tells a screen reader of the focus: Orca then
-    // takes an empty edit as focused without a word, and reads a filled one
-    // twice, the second time short of its last letter. The edit takes the
+    // takes an empty edit as focused without a word, and reads a filled one's
+    // word twice, as a selection and then with the edit. The edit takes the
     // focus as if clicked, so the focus is told first, and selects its text
     // (unless told not to) once that is done.
     const bool selects = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
