@@ -43,6 +43,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -1081,6 +1082,10 @@ class RandomInputTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { dropOffscreenPlatformWarnings(); }
+    // Any other warning is the program's (or its misuse of Qt's) and fails the run.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
     void invariantsHoldUnderRandomInput_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -1100,7 +1105,7 @@ private slots:
         RandomRun run(seed, events);
         run.run();
         const QString deepest = run.Deepest < 0 ? QStringLiteral("none") : chain::Order[run.Deepest];
-        // Printed directly: the offscreen platform's warnings soon use up QtTest's quota of messages.
+        // Printed directly, as the line tests/fuzz/random-runs.sh picks out of a run's log.
         std::fprintf(stderr,
                      "seed %u: %d events, %d dialogs, %d true chains completed (deepest %s), %d program restarts, "
                      "%d faults\n",

@@ -24,6 +24,21 @@
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
+// Qt's offscreen platform warns each time a window's size limits are set (it
+// has no window manager to pass them to): harmless, and soon so many that
+// QtTest's limit of warnings a test may print would hide a later one of the
+// program's. Called in initTestCase (QtTest's own handler is in place by
+// then), this passes every other message on to QtTest.
+inline void dropOffscreenPlatformWarnings()
+{
+    static QtMessageHandler qtTest = nullptr;
+    qtTest = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+            return;
+        qtTest(type, context, message);
+    });
+}
+
 // Starts the program as its entry does, short of the event loop: the 23
 // start-up instances, the first the main window, which is shown. Returns it.
 template <class Menu> Menu *startProgram()
