@@ -4,6 +4,7 @@
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
 #include "practice/Unit13.h"
+#include "toolkit/Accessibility.h"
 
 void TForm12::design()
 {
@@ -28,6 +29,8 @@ void TForm12::design()
     BitBtn1 = new TBitBtn(this, "BitBtn1", {448, 272, 129, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 
+    // A screen reader hears the picture after the task.
+    DescribeAfter(Label1, Image1);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

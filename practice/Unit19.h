@@ -73,6 +73,8 @@ public:
         QString Solved;
     };
     static const RowKey RowKeys[RowCount];
+    // The letter of each row that stands in the framed (red) column, counted from 1.
+    static constexpr int FramedLetter = 3;
 
     // Rows solved so far; a row counts once, on its first right answer.
     qint32 SolvedCount = 0;

@@ -4,6 +4,7 @@
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
 #include "practice/Unit8.h"
+#include "toolkit/Accessibility.h"
 
 void TForm7::design()
 {
@@ -24,6 +25,9 @@ void TForm7::design()
     BitBtn1 = new TBitBtn(this, "BitBtn1", {456, 280, 129, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 6);
 
+    // Each column's heading names its boxes, so a screen reader tells which task a box answers.
+    LabelGroup({Label1}, {CheckBox1, CheckBox2, CheckBox3});
+    LabelGroup({Label2, Label3}, {CheckBox4, CheckBox5, CheckBox6});
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

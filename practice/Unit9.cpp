@@ -4,6 +4,7 @@
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
 #include "practice/Unit10.h"
+#include "toolkit/Accessibility.h"
 
 void TForm9::design()
 {
@@ -26,6 +27,8 @@ void TForm9::design()
     BitBtn1 = new TBitBtn(this, "BitBtn1", {504, 264, 129, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 
+    // A screen reader hears the picture after the task.
+    DescribeAfter(Label1, Image1);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

@@ -79,8 +79,13 @@ void TForm::finishDesign()
         word->setFocusPolicy(Qt::TabFocus); // a click still leaves the focus where it is
         TabStops.append({INT_MAX, word});
     }
+    for (QWidget *control : AfterWords) {
+        TabStops.removeIf([control](const auto &stop) { return stop.second == control; });
+        TabStops.append({INT_MAX, control});
+    }
     for (int i = 1; i < TabStops.size(); ++i)
         QWidget::setTabOrder(TabStops[i - 1].second, TabStops[i].second);
+    TRadioButton::NumberGroup(ClientArea);
     // Scroll bars appear once the client area is smaller than the controls' extent.
     QRect extent;
     for (QObject *child : ClientArea->children())

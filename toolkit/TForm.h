@@ -66,6 +66,9 @@ public:
     // Places a new control on the client area under its design name; a
     // tab order of -1 means the control is no tab stop.
     void Adopt(QWidget *control, const char *name, QRect bounds, int tabOrder = -1);
+    // Puts a control after the words to click in tab order: an answer button
+    // after the words it answers.
+    void TabAfterWords(QWidget *control) { AfterWords.append(control); }
 
     void EnsureDesigned();
     // Re-reads the outer size after a change by the window system.
@@ -120,6 +123,7 @@ private:
     bool Designed = false;
     bool Placing = false;
     QList<QPair<int, QWidget *>> TabStops;
+    QList<QWidget *> AfterWords;
     static quint64 ShownCount; // calls of Show(), to tell whether a window was shown since
     quint64 ActivateWhenExposed = 0; // the ShownCount of a Show() whose activation waits for the window to be on screen
 };

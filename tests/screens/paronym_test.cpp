@@ -232,7 +232,8 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(bool, right);
         auto *form = openActive<TForm21>();
-        QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+        // The answer button comes after the words: the focus starts on the first.
+        QCOMPARE(QApplication::focusWidget(), form->Label3);
         for (const QString &name : clicks)
             click(control<TLabel>(form, name.toLatin1()));
         const QStringList marks = marked(form);

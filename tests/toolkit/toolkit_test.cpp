@@ -146,7 +146,8 @@ private slots:
         form->Label2->setFocus();
         QTest::keyClick(form->Label2, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Edit1);
-        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("слово"));
+        // Selected once the screen reader has been told of the focus.
+        QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("слово"));
     }
 
     // The word the keyboard has reached shows a focus rectangle.
