@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One copy of the program on a desktop: a second start by the same user on
 // the same display (a pupil double-clicks twice) brings the running copy's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The homophone hunt: a verse about a bear whose line ends are clicked; the
 // four homophones turn blue, the other words explain what they are instead.

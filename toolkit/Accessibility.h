@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the controls tell a screen reader beyond what Qt's own widgets say:
 // a screen is a dialog (the menu a window) named by its caption and described

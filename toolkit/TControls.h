@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the screens, each on Qt's own widget so that keyboard
 // handling, input methods and accessibility come with it. Every control has

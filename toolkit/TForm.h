@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window every screen derives from: bounds as outer size, alignment to the
 // window bands, the window colour, scroll bars, tab order and the keyboard rules.

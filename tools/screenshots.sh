@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the screenshot tool and renders the screens to PNG files on Qt's
 # offscreen platform, on a 1024 x 768 desktop. Installs what it needs first
 # (may run sudo apt-get).

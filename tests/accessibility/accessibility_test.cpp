@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls tell a screen reader, read through Qt's accessibility
 // interfaces in the process (the AT-SPI bus itself, driven by keys alone, is
 // tested from outside by screen_reader_test.py).

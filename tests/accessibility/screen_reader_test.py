@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole practice chain from the keyboard alone, as a blind pupil does it:
 keys go to the real program through the X server's test extension (xdotool),
 nothing else touches it, and after every key an outside client on the AT-SPI

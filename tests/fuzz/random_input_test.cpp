@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random-input run over the whole program: clicks anywhere on the
 // windows on view, keys, typing, dialogs dismissed every way, windows closed
 // by their frame, the menu minimised and restored, the work area changed,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label of every screen sizes itself to its text, one line in its font:
 // a wrong text, font, size or style shows in its width. And every glyph of it
 // shows whole: none cut by its window's edges, none under a line or a picture.

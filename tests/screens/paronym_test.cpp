@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paronym exercises TForm20, TForm22 and TForm21, and the completion screen TForm23.
 #include "app/rules/Feedback.h"
 #include "tests/support/Harness.h"

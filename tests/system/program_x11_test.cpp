@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as its own process on the virtual X display, seen from outside
 // as the pupil and the window manager see it: every way of closing the menu
 // ends it, the first exercise gets its outer size in fresh starts under a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlaySound on a real output: the null sink of the sound server that
 // null-sink.sh starts for this test. How long a play takes shows what played:
 // the sounds here are tones of known lengths.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's rules on a small window of its own: keyboard, focus, the
 // message box, the stack rule and pictures.
 #include "tests/support/Harness.h"
