@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop the program shows its windows on, as each platform finds it:
 // DesktopLinux.cpp (X11, or Wayland with XWayland), DesktopWindows.cpp.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop on Linux: an X11 display, or Wayland with XWayland.
 #include "app/Desktop.h"
 

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound on Windows: the system's own player (winmm's PlaySound), which
 // plays a file synchronously and, when it cannot, the system's default sound.
 #include "toolkit/Sound.h"
+#include "toolkit/SoundFiles.h"
 #include "toolkit/WaveCheck.h"
 
 #include <QDir>
@@ -16,21 +19,22 @@
 
 bool PlaySound(const QString &fileName)
 {
-    // The player gets a checked copy of the file, never the file itself, as
-    // on Linux; the copy lies in the user's own temporary folder. Only a
-    // plain file is opened: a device of that name could block the reader.
-    QTemporaryFile copy;
-    bool checked = false;
-    if (QFileInfo(fileName).isFile()) {
-        QFile file(fileName);
-        checked = file.open(QIODevice::ReadOnly) && copy.open() && CopyPlayableWave(file, copy) && copy.flush();
-    }
-    if (checked) {
+    // The player gets a checked copy of a file, never the file itself, as on
+    // Linux; the copy lies in the user's own temporary folder. Only a plain
+    // file is opened: a device of that name could block the reader. The
+    // first of the candidates that passes the check plays.
+    for (const QString &candidate : SoundFileCandidates(fileName)) {
+        QFile file(candidate);
+        QTemporaryFile copy;
+        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly) || !copy.open()
+            || !CopyPlayableWave(file, copy) || !copy.flush())
+            continue;
+        copy.close(); // Windows lets no other reader open a file held open
         const std::wstring path = QDir::toNativeSeparators(QFileInfo(copy.fileName()).absoluteFilePath()).toStdWString();
         if (::PlaySoundW(path.c_str(), nullptr, SND_FILENAME | SND_SYNC))
             return true;
     }
-    // No device, or a file that is missing or fails the check: the system's
-    // default sound in its place.
+    // No device, or no file that passes the check: the system's default
+    // sound in its place.
     return ::PlaySoundW(reinterpret_cast<LPCWSTR>(SND_ALIAS_SYSTEMDEFAULT), nullptr, SND_ALIAS_ID | SND_SYNC);
 }

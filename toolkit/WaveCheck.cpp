@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check a sound file passes before it is played, on every platform: only
 // a copy of a plausible wave file, in whole frames, reaches the player.
 #include "toolkit/WaveCheck.h"

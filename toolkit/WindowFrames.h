@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the window system tells of a change of a window's frame only in its
 // own events, a screen hears of it through TForm::FitFrame: on X11

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's frame under an X11 window manager.
 #include "toolkit/WindowFrames.h"
 

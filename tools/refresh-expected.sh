@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # After a meant change to what a screen shows: writes what the program shows
 # now into the two records the tests hold it to, tests/screens/screen-contents.txt
 # (every screen's texts, places, fonts, colours and pictures) and the README's

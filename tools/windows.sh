@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program for 64-bit Windows on Debian: Qt's qtbase, libjpeg-turbo
 # and libsndfile from Debian's own source packages (the versions the Linux

@@ -1,3 +1,4 @@
+; SPDX-FileCopyrightText: 2026 The authors of Группы слов
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer of the program for 64-bit Windows, made by tools/windows.sh:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DFOLDER=... -DOUTFILE=... -DSIZE_KB=...

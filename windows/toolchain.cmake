@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit Windows with Debian's mingw-w64 compilers, the
 # POSIX-thread ones (Qt's threads and C++'s need them). WINDOWS_PREFIXES: the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random-input run over the whole program: clicks anywhere on the
 // windows on view, keys, typing, dialogs dismissed every way, windows closed
 // by their frame, the menu minimised and restored, the work area changed,
@@ -561,7 +563,7 @@ private:
         case 0: {
             QWidget *ok = box->buttons().constFirst();
             note("dialog: click OK");
-            QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+            clickInside(window, Qt::LeftButton, ok->mapTo(box, ok->rect().center()));
             break;
         }
         case 1:
@@ -608,7 +610,7 @@ private:
                 return;
             note(QStringLiteral("click %1 at %2,%3").arg(describe(w)).arg(at.x()).arg(at.y()));
             Current->aim(w);
-            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+            clickInside(w->windowHandle(), Qt::LeftButton, at);
         } else if (roll < 820) {
             randomKey();
         } else if (roll < 900) {
@@ -617,8 +619,7 @@ private:
             note("Практика");
             Current->aim(menu);
             if (QWidget *practice = chain::named(menu, "BitBtn1"); practice && !menu->isMinimized())
-                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                                  practice->mapTo(menu, practice->rect().center()));
+                clickInside(menu->windowHandle(), Qt::LeftButton, practice->mapTo(menu, practice->rect().center()));
         } else if (roll < 960 && !shown.isEmpty()) {
             QWidget *w = any(shown);
             // The menu closes the program: rarer, so that runs get deep.
@@ -647,6 +648,15 @@ private:
         }
     }
 
+    // A click at a point of the window's own coordinates. A point outside the
+    // size the window system has for it (a window manager may not have framed
+    // a new size yet) is no click a pupil could make: skipped.
+    static void clickInside(QWindow *window, Qt::MouseButton button, QPoint at)
+    {
+        if (QRect(QPoint(), window->geometry().size()).contains(at))
+            QTest::mouseClick(window, button, {}, at);
+    }
+
     // The menu's "Выход" ends the program: pressed rarely, like the menu's
     // close box, so that runs get deep into the chain.
     static bool endsProgram(const QWidget *window, const QWidget *control)
@@ -671,7 +681,7 @@ private:
             return;
         note(QStringLiteral("click %1 %2").arg(describe(window), c->objectName()));
         Current->aim(window);
-        QTest::mouseClick(window->windowHandle(), chance(90) ? Qt::LeftButton : Qt::RightButton, {}, at);
+        clickInside(window->windowHandle(), chance(90) ? Qt::LeftButton : Qt::RightButton, at);
     }
 
     void randomKey()

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen, and the feedback dialog, shows what screen-contents.txt says
 // it shows: each window's caption and place, and each control's kind, place,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests that drive real windows of the program.
 #include "toolkit/Dialogs.h"
@@ -7,6 +9,7 @@
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -93,7 +96,7 @@ template <class T> QList<T *> visible()
     return found;
 }
 
-enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox };
+enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox, SpaceAfterClickingTheText };
 
 inline void dismiss(QMessageBox *box, Dismiss how)
 {
@@ -103,6 +106,11 @@ inline void dismiss(QMessageBox *box, Dismiss how)
     case Dismiss::Space: QTest::keyClick(box->buttons().constFirst(), Qt::Key_Space); break;
     case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
     case Dismiss::CloseBox: box->close(); break;
+    case Dismiss::SpaceAfterClickingTheText:
+        // A pupil clicks the text to read it, then presses Space where the focus is.
+        QTest::mouseClick(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), Qt::LeftButton);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+        break;
     }
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the plan the end-to-end run of the installed program follows
 // (windows_e2e.sh): where to click, in each screen's window, for one wrong
 // answer and then the right one on every screen of the chain, what to type,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes Liberation Serif, the metric twin of Times New Roman, under the name
 # "Times New Roman" into a folder, for the Windows programs under Wine, which
 # has no Times New Roman and, unlike fontconfig, no rule that stands one in:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program end to end under Wine, as a school gets it, on the X
 # display this runs on (own-display.sh makes one, bare or under openbox):
 #   windows_e2e.sh INSTALLER PLAN

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test suite built for Windows under Wine, on Qt's offscreen platform:
 #   wine.sh SUITE.exe [arguments]
 # Environment (from CTest): WINE_TEST_PREFIX, the Wine prefix the suites share
