@@ -151,8 +151,13 @@ build=$PWD/build-windows
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 mkdir -p "$build"
+# The pictures' entries in the program's resources are dated by the last
+# commit, not by the checkout; the files of the program folder below too.
+stamp=$(git log -1 --format=%ct 2>/dev/null || echo 0)
+export SOURCE_DATE_EPOCH=$stamp QT_RCC_SOURCE_DATE_OVERRIDE=$stamp
 logged "$build/configure.log" cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DWORD_GROUPS_WERROR=$werror \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 logged "$build/build.log" cmake --build "$build" --parallel "$jobs"
 
@@ -162,7 +167,6 @@ version=$(sed -n 's/^project(word-groups VERSION \([0-9.]*\).*/\1/p' CMakeLists.
 folder=$build/word-groups-$version
 rm -rf "$folder"
 cmake --install "$build" --prefix "$folder" >/dev/null
-stamp=$(git log -1 --format=%ct 2>/dev/null || echo 0)
 # strip writes the time into each file's header, unless given one.
 find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec env SOURCE_DATE_EPOCH="$stamp" $triplet-strip --strip-unneeded {} +
 find "$folder" -exec touch -h -d "@$stamp" {} +
