@@ -12,7 +12,7 @@
 
 #include <exception>
 
-#include <xcb/xproto.h>
+#include <xcb/xcb.h>
 
 TApplication *Application = nullptr;
 
@@ -179,17 +179,44 @@ void TApplication::ArrangeBands(TForm *trigger, bool entering)
     const QList<QRect> placed = stackTop(workArea, bounds);
     // The window directly below the top band may be cut at the work area's
     // bottom, so that its controls can be scrolled into view; those further
-    // down are pushed out of view anyway.
-    int below = -1;
-    for (int i = 0; i < placed.size(); ++i)
-        if (placed[i].top() > workArea.top() && (below < 0 || placed[i].top() < placed[below].top()))
+    // down are pushed out of view anyway. On a work area that the top band
+    // nearly fills, the top band is cut too and the one below moves up.
+    int top = -1, below = -1;
+    for (int i = 0; i < placed.size(); ++i) {
+        if (placed[i].top() == workArea.top() && top < 0)
+            top = i;
+        else if (placed[i].top() > workArea.top() && (below < 0 || placed[i].top() < placed[below].top()))
             below = i;
+    }
+    QList<QRect> shown(placed.size());
+    if (below >= 0) {
+        const int cut = top >= 0 ? topBandCut(workArea, placed[top].height()) : 0;
+        if (cut > 0)
+            shown[top] = placed[top].adjusted(0, 0, 0, -cut);
+        shown[below] = placed[below].translated(0, -cut);
+        shown[below].setHeight(shownHeight(workArea, shown[below], windows[below]->NeededHeight()));
+    }
     for (int i = 0; i < windows.size(); ++i) {
-        const int shown = i == below ? shownHeight(workArea, placed[i], windows[i]->NeededHeight()) : -1;
-        windows[i]->SetShownHeight(shown);
+        windows[i]->SetShown(shown[i]);
         windows[i]->SetBounds(placed[i].left(), placed[i].top(), placed[i].width(), placed[i].height());
     }
     Arranging = false;
+}
+
+bool TApplication::PointerButtonHeld() const
+{
+    auto *x11 = nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return true;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t *pointer = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    if (!pointer)
+        return true;
+    const bool held = pointer->mask
+        & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5);
+    free(pointer);
+    return held;
 }
 
 void TApplication::workAreaChanged()

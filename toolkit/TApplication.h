@@ -51,6 +51,10 @@ public:
     void ArrangeBands(TForm *trigger, bool entering = false);
     // Gives the keyboard to the most recently active visible window.
     void ActivateNext(TForm *leaving);
+    // Whether a mouse button is down now, as the window system has it: while
+    // the window manager drags a frame, the program sees no button events.
+    // Where that cannot be asked (not X11), any button counts as down.
+    bool PointerButtonHeld() const;
 
     TForm *MainForm = nullptr;
     const QString Title;

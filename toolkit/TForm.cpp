@@ -231,10 +231,7 @@ int TForm::NeededHeight() const
 
 QRect TForm::shownBounds() const
 {
-    QRect shown = Bounds;
-    if (ShownHeight >= 0 && ShownHeight < shown.height())
-        shown.setHeight(ShownHeight);
-    return shown;
+    return Shown.isNull() ? Bounds : Shown;
 }
 
 // The window system's view of the window counts too: after a request
@@ -331,7 +328,7 @@ void TForm::moveEvent(QMoveEvent *e)
     if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized || Align == alNone)
         return;
     // A window with an alignment refuses to be moved: put it back.
-    if (outerBounds().topLeft() != Bounds.topLeft())
+    if (outerBounds().topLeft() != shownBounds().topLeft())
         applyBounds();
 }
 
@@ -345,7 +342,9 @@ void TForm::resizeEvent(QResizeEvent *e)
     // The window system reports the sizes the program asked for, late and
     // sometimes out of order, and a window manager framing the window can
     // settle on an older one: then the latest is asked for again. Any other
-    // size is the pupil's, and it stays until the bands next run.
+    // size is the pupil's if made by dragging the frame, and it stays until
+    // the bands next run; else it is the window manager's own (rounded to its
+    // resize step, narrowed to the screen), and the bounds stay as they are.
     if (!e->spontaneous())
         return;
     if (Requested.contains(size())) {
@@ -355,8 +354,10 @@ void TForm::resizeEvent(QResizeEvent *e)
             applyBounds();
         return;
     }
+    if (Application && !Application->PointerButtonHeld())
+        return;
     Bounds.setSize(outerBounds().size());
-    ShownHeight = -1;
+    Shown = QRect();
     Requested = {size()};
 }
 

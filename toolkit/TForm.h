@@ -37,9 +37,10 @@ public:
     // Outer bounds, frame and title bar included, as the bands see them.
     QRect BoundsRect() const { return Bounds; }
     void SetBounds(int left, int top, int width, int height);
-    // Shows the window at most this high, as the bands cut it on a short work
-    // area; its own height stays for the bands. -1 shows it whole.
-    void SetShownHeight(int height) { ShownHeight = height; }
+    // Shows the window in this place, as the bands cut it on a short work
+    // area; its own bounds stay for the bands. A null rectangle shows it at
+    // its bounds.
+    void SetShown(const QRect &shown) { Shown = shown; }
     // The outer height that shows every control, frame and title bar included.
     int NeededHeight() const;
     int Height() const { return Bounds.height(); }
@@ -94,7 +95,7 @@ private:
     bool MinimizedWithMain = false;
     bool FrameWatch = false;
     QRect Bounds;
-    int ShownHeight = -1;
+    QRect Shown;
     QRect shownBounds() const;
     QList<QSize> Requested; // client sizes asked of the window system since the pupil's last resize
     int Reasked = 0; // times the latest size was asked again after a late answer
