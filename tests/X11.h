@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <unistd.h>
+
 inline bool run(const QString &program, const QStringList &args)
 {
     QProcess p;
@@ -97,4 +99,25 @@ inline bool dragTitleBar(QWidget *window, int dx, int dy)
 inline bool moveFromOutside(QWidget *window, int x, int y)
 {
     return run("xdotool", {"windowmove", QString::number(window->winId()), QString::number(x), QString::number(y)});
+}
+
+// Starts openbox (with the given arguments) before the program connects, and
+// waits until it manages new windows. Returns its process id.
+inline pid_t startOpenbox(const QList<QByteArray> &args = {})
+{
+    // A property left by an earlier window manager would say it already is there.
+    run("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
+    const pid_t wm = fork();
+    if (wm == 0) {
+        QList<char *> argv{const_cast<char *>("openbox"), const_cast<char *>("--sm-disable")};
+        for (const QByteArray &arg : args)
+            argv.append(const_cast<char *>(arg.constData()));
+        argv.append(nullptr);
+        execvp("openbox", argv.data());
+        _exit(127);
+    }
+    for (int i = 0; i < 100 && !run("sh", {"-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"}); ++i)
+        usleep(50000);
+    usleep(500000); // it announces itself before it manages new windows
+    return wm;
 }

@@ -89,17 +89,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // The window manager must be there before the program connects; a
-    // property left by an earlier one would say it already is.
-    run("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
-    const pid_t wm = fork();
-    if (wm == 0) {
-        execlp("openbox", "openbox", "--sm-disable", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    for (int i = 0; i < 100 && !run("sh", {"-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"}); ++i)
-        usleep(50000);
-    usleep(500000); // it announces itself before it manages new windows
+    const pid_t wm = startOpenbox();
     int result = 1;
     {
         TApplication app(argc, argv, ProgramTitle);

@@ -291,13 +291,32 @@ bool TForm::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+namespace {
+// The frame's height (title bar and borders) on the desktop the layout is made
+// for: a sizeable window with a 19-pixel caption and 4-pixel borders.
+constexpr int DesignFrameHeight = 27;
+} // namespace
+
 void TForm::FitFrame()
 {
     if (!isVisible() || isMinimized())
         return;
-    if (WindowState == wsMaximized)
+    if (WindowState == wsMaximized) {
         FitToWorkArea();
-    else if (outerBounds() != shownBounds())
+        return;
+    }
+    // A taller frame than the design's (a large title bar) would take its
+    // excess from the client area: the window grows by as much instead, and
+    // the bands below it move down.
+    const QMargins frame = frameMargins();
+    const int growth = std::max(0, frame.top() + frame.bottom() - DesignFrameHeight);
+    if (growth != FrameGrowth) {
+        Bounds.setHeight(Bounds.height() + growth - FrameGrowth);
+        FrameGrowth = growth;
+        if (Application)
+            Application->ArrangeBands(this);
+    }
+    if (outerBounds() != shownBounds())
         applyBounds();
 }
 

@@ -96,6 +96,7 @@ private:
     bool FrameWatch = false;
     QRect Bounds;
     QRect Shown;
+    int FrameGrowth = 0; // height added to the bounds for a frame taller than the design's
     QRect shownBounds() const;
     QList<QSize> Requested; // client sizes asked of the window system since the pupil's last resize
     int Reasked = 0; // times the latest size was asked again after a late answer
