@@ -1,31 +1,8 @@
-#include "Program.h"
+#include "app/Program.h"
 
-#include "Screens.h"
-#include "TApplication.h"
-
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit12.h"
-#include "Unit13.h"
-#include "Unit14.h"
-#include "Unit15.h"
-#include "Unit16.h"
-#include "Unit17.h"
-#include "Unit18.h"
-#include "Unit19.h"
-#include "Unit20.h"
-#include "Unit21.h"
-#include "Unit22.h"
-#include "Unit23.h"
+#include "app/ScreenList.h"
+#include "app/rules/OpenScreen.h"
+#include "toolkit/TApplication.h"
 
 #include <QList>
 
@@ -89,31 +66,11 @@ void releaseHeldMessages()
 
 } // namespace
 
+const int ScreenCount = AllScreens::Count;
+
 void CreateStartupForms()
 {
-    Application->CreateForm<TForm1>();
-    Application->CreateForm<TForm2>();
-    Application->CreateForm<TForm3>();
-    Application->CreateForm<TForm4>();
-    Application->CreateForm<TForm5>();
-    Application->CreateForm<TForm6>();
-    Application->CreateForm<TForm7>();
-    Application->CreateForm<TForm8>();
-    Application->CreateForm<TForm9>();
-    Application->CreateForm<TForm10>();
-    Application->CreateForm<TForm11>();
-    Application->CreateForm<TForm12>();
-    Application->CreateForm<TForm13>();
-    Application->CreateForm<TForm14>();
-    Application->CreateForm<TForm15>();
-    Application->CreateForm<TForm16>();
-    Application->CreateForm<TForm17>();
-    Application->CreateForm<TForm18>();
-    Application->CreateForm<TForm19>();
-    Application->CreateForm<TForm20>();
-    Application->CreateForm<TForm21>();
-    Application->CreateForm<TForm22>();
-    Application->CreateForm<TForm23>();
+    AllScreens::forEach([]<class S>() { Application->CreateForm<typename S::Type>(); });
 }
 
 int RunProgram(int &argc, char *argv[])
@@ -146,30 +103,10 @@ void PreferX11OnWayland(int argc, char *argv[])
 
 TForm *OpenScreenNumber(int number)
 {
-    switch (number) {
-    case 1: return OpenScreen<TForm1>();
-    case 2: return OpenScreen<TForm2>();
-    case 3: return OpenScreen<TForm3>();
-    case 4: return OpenScreen<TForm4>();
-    case 5: return OpenScreen<TForm5>();
-    case 6: return OpenScreen<TForm6>();
-    case 7: return OpenScreen<TForm7>();
-    case 8: return OpenScreen<TForm8>();
-    case 9: return OpenScreen<TForm9>();
-    case 10: return OpenScreen<TForm10>();
-    case 11: return OpenScreen<TForm11>();
-    case 12: return OpenScreen<TForm12>();
-    case 13: return OpenScreen<TForm13>();
-    case 14: return OpenScreen<TForm14>();
-    case 15: return OpenScreen<TForm15>();
-    case 16: return OpenScreen<TForm16>();
-    case 17: return OpenScreen<TForm17>();
-    case 18: return OpenScreen<TForm18>();
-    case 19: return OpenScreen<TForm19>();
-    case 20: return OpenScreen<TForm20>();
-    case 21: return OpenScreen<TForm21>();
-    case 22: return OpenScreen<TForm22>();
-    case 23: return OpenScreen<TForm23>();
-    default: return nullptr;
-    }
+    TForm *opened = nullptr;
+    AllScreens::forEach([&]<class S>() {
+        if (S::Number == number)
+            opened = OpenScreen<typename S::Type>();
+    });
+    return opened;
 }

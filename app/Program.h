@@ -3,11 +3,13 @@
 
 inline const QString ProgramTitle = QStringLiteral("Группы слов");
 
-// Creates the start-up instances of the 23 screens, in order, all hidden;
+// Creates the start-up instances of every screen, in order, all hidden;
 // the first, the topic menu, becomes the main window.
 void CreateStartupForms();
 
 class TForm;
+// The number of screens, TForm1 to TForm<ScreenCount> (app/Screens.cmake).
+extern const int ScreenCount;
 // Opens a new instance of the screen TForm<number> (tools and tests).
 TForm *OpenScreenNumber(int number);
 

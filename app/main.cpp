@@ -1,5 +1,5 @@
 // The program's entry: start-up, the event loop, the end (Program.cpp).
-#include "Program.h"
+#include "app/Program.h"
 
 int main(int argc, char *argv[])
 {

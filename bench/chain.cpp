@@ -6,10 +6,10 @@
 //   --pictures REPS    time decoding every embedded picture once, REPS times
 #include "FirstFrame.h"
 
-#include "../tests/Chain.h"
-#include "Program.h"
-#include "TApplication.h"
-#include "TJPEGImage.h"
+#include "tests/support/Chain.h"
+#include "app/Program.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TJPEGImage.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -96,7 +96,7 @@ long long move(FirstFrames &frames, const std::function<void()> &click, const QS
     const long long start = nowNs();
     click();
     TForm *next = chain::current();
-    if (!next || chain::className(next) != target)
+    if (!next || className(next) != target)
         return -1;
     return frames.waitFor(next) - start;
 }

@@ -4,8 +4,8 @@
 // process.
 #include "FirstFrame.h"
 
-#include "TApplication.h"
-#include "TForm.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
 
 namespace {
 void installProbe()

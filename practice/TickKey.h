@@ -1,7 +1,7 @@
 #pragma once
 // The answer key of a check-box exercise: the names of the boxes that must be
 // ticked. Every other check box of the screen must be clear.
-#include "TControls.h"
+#include "toolkit/TControls.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "Unit10.h"
+#include "practice/Unit10.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit11.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit11.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The homophone hunt: a verse about a bear whose line ends are clicked; the
 // four homophones turn blue, the other words explain what they are instead.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "Unit11.h"
+#include "practice/Unit11.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit12.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit12.h"
 
 void TForm11::design()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Verse question: косой, a scythe's and the rain's.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm11 : public TForm {
     Q_OBJECT

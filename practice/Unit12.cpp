@@ -1,9 +1,9 @@
-#include "Unit12.h"
+#include "practice/Unit12.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit13.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit13.h"
 
 void TForm12::design()
 {

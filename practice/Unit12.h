@@ -1,7 +1,7 @@
 #pragma once
 // Verse question: ворона and сорок, written alike and stressed differently.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm12 : public TForm {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "Unit13.h"
+#include "practice/Unit13.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit14.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit14.h"
 
 void TForm13::design()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Synonyms: tick the synonyms of "важный".
-#include "TControls.h"
-#include "TForm.h"
-#include "TickKey.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "practice/TickKey.h"
 
 class TForm13 : public TForm {
     Q_OBJECT

@@ -1,10 +1,10 @@
-#include "Unit14.h"
+#include "practice/Unit14.h"
 
-#include "Accessibility.h"
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit15.h"
+#include "toolkit/Accessibility.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit15.h"
 
 void TForm14::design()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Synonyms: for each combination with "верный", tick the synonym that fits it.
-#include "TControls.h"
-#include "TForm.h"
-#include "TickKey.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "practice/TickKey.h"
 
 class TForm14 : public TForm {
     Q_OBJECT

@@ -1,10 +1,10 @@
-#include "Unit15.h"
+#include "practice/Unit15.h"
 
-#include "Accessibility.h"
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit16.h"
+#include "toolkit/Accessibility.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit16.h"
 
 void TForm15::design()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Synonyms: for each sentence, tick the more exact verb in place of "жить".
-#include "TControls.h"
-#include "TForm.h"
-#include "TickKey.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "practice/TickKey.h"
 
 class TForm15 : public TForm {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // Synonyms: which word means "враждебный, захватнический".
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm16 : public TForm {
     Q_OBJECT

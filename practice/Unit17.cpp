@@ -1,9 +1,9 @@
-#include "Unit17.h"
+#include "practice/Unit17.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit18.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit18.h"
 
 void TForm17::design()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Antonyms: tick the verb pairs that are antonyms.
-#include "TControls.h"
-#include "TForm.h"
-#include "TickKey.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "practice/TickKey.h"
 
 class TForm17 : public TForm {
     Q_OBJECT

@@ -1,10 +1,10 @@
-#include "Unit18.h"
+#include "practice/Unit18.h"
 
-#include "Accessibility.h"
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit19.h"
+#include "toolkit/Accessibility.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit19.h"
 
 void TForm18::design()
 {

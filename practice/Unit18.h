@@ -1,8 +1,8 @@
 #pragma once
 // Antonyms: the antonym of "свежий" with bread, a magazine and a collar.
-#include "TControls.h"
-#include "TForm.h"
-#include "TickKey.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "practice/TickKey.h"
 
 class TForm18 : public TForm {
     Q_OBJECT

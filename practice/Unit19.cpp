@@ -1,9 +1,9 @@
-#include "Unit19.h"
+#include "practice/Unit19.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit20.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit20.h"
 
 // Spaced for letters 24 pixels high, at which a space is 6 pixels wide.
 const TForm19::RowKey TForm19::RowKeys[RowCount] = {

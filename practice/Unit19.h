@@ -1,7 +1,7 @@
 #pragma once
 // The antonym crossword: seven rows whose third letters spell антоним.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 #include <array>
 

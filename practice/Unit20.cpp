@@ -1,9 +1,9 @@
-#include "Unit20.h"
+#include "practice/Unit20.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit22.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit22.h"
 
 void TForm20::design()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Paronyms: which pair of words is a pair of paronyms.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm20 : public TForm {
     Q_OBJECT

@@ -1,10 +1,10 @@
-#include "Unit21.h"
+#include "practice/Unit21.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Sound.h"
-#include "Unit23.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "toolkit/Sound.h"
+#include "practice/Unit23.h"
 
 void TForm21::design()
 {

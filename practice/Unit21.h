@@ -1,7 +1,7 @@
 #pragma once
 // Paronyms: choose the right word of each bracketed pair; then the end of the chain.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 #include <QList>
 #include <QPair>

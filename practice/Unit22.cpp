@@ -1,10 +1,10 @@
-#include "Unit22.h"
+#include "practice/Unit22.h"
 
-#include "Accessibility.h"
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit21.h"
+#include "toolkit/Accessibility.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit21.h"
 
 void TForm22::design()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Paronyms: in which sentence "поступок" has to become "проступок".
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm22 : public TForm {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "Unit23.h"
+#include "practice/Unit23.h"
 
-#include "Look.h"
+#include "app/rules/Look.h"
 
 void TForm23::design()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The end of the practice chain: congratulations over the whole desktop.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm23 : public TForm {
     Q_OBJECT

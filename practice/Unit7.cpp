@@ -1,9 +1,9 @@
-#include "Unit7.h"
+#include "practice/Unit7.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit8.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit8.h"
 
 void TForm7::design()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The phrase exercise: homonyms on the left (вид), one polysemous word on the right (сжать).
-#include "TControls.h"
-#include "TForm.h"
-#include "TickKey.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "practice/TickKey.h"
 
 class TForm7 : public TForm {
     Q_OBJECT

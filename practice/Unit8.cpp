@@ -1,9 +1,9 @@
-#include "Unit8.h"
+#include "practice/Unit8.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit9.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit9.h"
 
 void TForm8::design()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The picture exercise: which of four pictured words are homonyms.
-#include "TControls.h"
-#include "TForm.h"
-#include "TickKey.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+#include "practice/TickKey.h"
 
 class TForm8 : public TForm {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "Unit9.h"
+#include "practice/Unit9.h"
 
-#include "Advance.h"
-#include "Feedback.h"
-#include "Look.h"
-#include "Unit10.h"
+#include "app/rules/Advance.h"
+#include "app/rules/Feedback.h"
+#include "app/rules/Look.h"
+#include "practice/Unit10.h"
 
 void TForm9::design()
 {

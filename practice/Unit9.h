@@ -1,7 +1,7 @@
 #pragma once
 // Verse question: лисички, the fox sisters and the mushrooms.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm9 : public TForm {
     Q_OBJECT

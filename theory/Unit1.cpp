@@ -1,12 +1,12 @@
-#include "Unit1.h"
+#include "theory/Unit1.h"
 
-#include "Look.h"
-#include "Screens.h"
-#include "Unit2.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
+#include "app/rules/Look.h"
+#include "app/rules/OpenScreen.h"
+#include "theory/Unit2.h"
+#include "theory/Unit4.h"
+#include "theory/Unit5.h"
+#include "theory/Unit6.h"
+#include "practice/Unit7.h"
 
 void TForm1::design()
 {

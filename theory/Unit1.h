@@ -1,7 +1,7 @@
 #pragma once
 // The topic menu, the main window.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm1 : public TForm {
     Q_OBJECT

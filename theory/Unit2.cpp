@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "theory/Unit2.h"
 
-#include "Look.h"
-#include "Screens.h"
-#include "Unit3.h"
+#include "app/rules/Look.h"
+#include "app/rules/OpenScreen.h"
+#include "theory/Unit3.h"
 
 void TForm2::design()
 {

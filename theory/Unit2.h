@@ -1,7 +1,7 @@
 #pragma once
 // The first homonym page: homonyms and polysemous words told apart.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm2 : public TForm {
     Q_OBJECT

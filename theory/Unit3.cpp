@@ -1,6 +1,6 @@
-#include "Unit3.h"
+#include "theory/Unit3.h"
 
-#include "Look.h"
+#include "app/rules/Look.h"
 
 void TForm3::design()
 {

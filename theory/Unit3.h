@@ -1,7 +1,7 @@
 #pragma once
 // The second homonym page: homophones, homoforms and homographs.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm3 : public TForm {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "Unit4.h"
+#include "theory/Unit4.h"
 
-#include "Look.h"
+#include "app/rules/Look.h"
 
 void TForm4::design()
 {

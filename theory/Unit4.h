@@ -1,7 +1,7 @@
 #pragma once
 // The synonym page.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm4 : public TForm {
     Q_OBJECT

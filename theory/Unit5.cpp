@@ -1,6 +1,6 @@
-#include "Unit5.h"
+#include "theory/Unit5.h"
 
-#include "Look.h"
+#include "app/rules/Look.h"
 
 void TForm5::design()
 {

@@ -1,8 +1,8 @@
-#include "Unit6.h"
+#include "theory/Unit6.h"
 
-#include "Look.h"
-#include "Screens.h"
-#include "Unit7.h"
+#include "app/rules/Look.h"
+#include "app/rules/OpenScreen.h"
+#include "practice/Unit7.h"
 
 void TForm6::design()
 {

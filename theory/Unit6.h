@@ -1,7 +1,7 @@
 #pragma once
 // The paronym page, the last topic, with the way into practice.
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 class TForm6 : public TForm {
     Q_OBJECT

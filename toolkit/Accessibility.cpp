@@ -1,8 +1,7 @@
-#include "Accessibility.h"
+#include "toolkit/Accessibility.h"
 
-#include "TApplication.h"
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -103,7 +102,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return Application && object() == Application->MainForm ? QAccessible::Window : QAccessible::Dialog;
+        return static_cast<const TForm *>(object())->MainWindow ? QAccessible::Window : QAccessible::Dialog;
     }
 
     QString text(QAccessible::Text t) const override

@@ -1,7 +1,7 @@
-#include "Keyboard.h"
+#include "toolkit/Keyboard.h"
 
-#include "TControls.h"
-#include "TForm.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 #include <QApplication>
 #include <QKeyEvent>

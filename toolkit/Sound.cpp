@@ -1,4 +1,4 @@
-#include "Sound.h"
+#include "toolkit/Sound.h"
 
 #include <QCoreApplication>
 #include <QDir>

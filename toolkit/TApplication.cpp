@@ -1,26 +1,27 @@
-#include "TApplication.h"
+#include "toolkit/TApplication.h"
 
-#include "Accessibility.h"
-#include "Keyboard.h"
-#include "TForm.h"
-#include "TStyle.h"
-#include "WindowBands.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/Guard.h"
+#include "toolkit/Keyboard.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TStyle.h"
+#include "toolkit/WindowBands.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QTimer>
 #include <QScreen>
 
 #include <exception>
 
-#include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 TApplication *Application = nullptr;
 
 TApplication::TApplication(int &argc, char **argv, const QString &title)
     : QApplication(argc, argv)
-    , Title(title)
 {
     Application = this;
+    SetErrorCaption(title);
 }
 
 TApplication::~TApplication()
@@ -64,9 +65,17 @@ bool TApplication::nativeEventFilter(const QByteArray &type, void *message, qint
 
 void TApplication::addForm(TForm *form)
 {
-    if (!MainForm)
+    if (!MainForm) {
         MainForm = form;
+        form->MainWindow = true;
+        connect(form, &TForm::EndRequested, this, &TApplication::Terminate);
+    }
     Created.append(form);
+    connect(form, &TForm::Activated, this, &TApplication::formActivated);
+    connect(form, &TForm::PlaceChanged, this, &TApplication::ArrangeBands);
+    connect(form, &TForm::StateChanged, this, &TApplication::formStateChanged);
+    connect(form, &TForm::Closed, this, &TApplication::formClosed);
+    connect(form, &TForm::Destroying, this, &TApplication::formDestroyed);
 }
 
 void TApplication::formActivated(TForm *form)
@@ -75,10 +84,46 @@ void TApplication::formActivated(TForm *form)
     FocusHistory.prepend(form);
 }
 
+void TApplication::formStateChanged(TForm *form)
+{
+    if (form == MainForm) {
+        // Minimising the main window minimises the whole program.
+        const bool minimized = form->isMinimized();
+        for (TForm *other : Forms()) {
+            if (other == form)
+                continue;
+            if (minimized && other->isVisible() && !other->isMinimized()) {
+                if (!MinimizedWithMain.contains(other))
+                    MinimizedWithMain.append(other);
+                other->showMinimized();
+            } else if (!minimized && MinimizedWithMain.removeOne(other)) {
+                other->showNormal();
+            }
+        }
+    }
+    ArrangeBands(form);
+}
+
+void TApplication::formClosed(TForm *, bool hadKeyboard)
+{
+    // The handler that closes a screen often opens its successor next: the
+    // keyboard goes back to another window only once the handler has
+    // returned, and only if no window has been shown meanwhile, so that no
+    // window is activated (and announced by a screen reader) on the way.
+    if (!hadKeyboard)
+        return;
+    const quint64 shown = TForm::ShownSoFar();
+    QTimer::singleShot(0, this, [this, shown] {
+        if (shown == TForm::ShownSoFar())
+            ActivateNext(nullptr);
+    });
+}
+
 void TApplication::formDestroyed(TForm *form)
 {
     Created.removeOne(form);
     FocusHistory.removeOne(form);
+    MinimizedWithMain.removeOne(form);
     if (MainForm == form)
         MainForm = nullptr;
 }
@@ -125,22 +170,6 @@ void TApplication::Terminate()
     // hides it), which would cancel the quit.
     if (Looping)
         exit(0);
-}
-
-void TApplication::Guard(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &e) {
-        ShowException(QString::fromUtf8(e.what()));
-    }
-}
-
-void TApplication::ShowException(const QString &message)
-{
-    QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *e)
@@ -201,22 +230,6 @@ void TApplication::ArrangeBands(TForm *trigger, bool entering)
         windows[i]->SetBounds(placed[i].left(), placed[i].top(), placed[i].width(), placed[i].height());
     }
     Arranging = false;
-}
-
-bool TApplication::PointerButtonHeld() const
-{
-    auto *x11 = nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return true;
-    xcb_connection_t *connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_query_pointer_reply_t *pointer = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
-    if (!pointer)
-        return true;
-    const bool held = pointer->mask
-        & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5);
-    free(pointer);
-    return held;
 }
 
 void TApplication::workAreaChanged()

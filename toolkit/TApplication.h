@@ -4,12 +4,8 @@
 // an event is handled, and keeps the window bands arranged.
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QHash>
-#include <QIcon>
 #include <QList>
 #include <QString>
-
-#include <functional>
 
 class TForm;
 
@@ -39,10 +35,6 @@ public:
     // starts the program again in the same process.
     void Reset();
 
-    // Runs a handler; a failure it raises is shown in the error box and the program goes on.
-    void Guard(const std::function<void()> &handler);
-    void ShowException(const QString &message);
-
     // The windows that have had the focus, the most recent first, then the others in creation order.
     QList<TForm *> Forms() const;
     const QList<TForm *> &CreatedForms() const { return Created; }
@@ -51,23 +43,17 @@ public:
     void ArrangeBands(TForm *trigger, bool entering = false);
     // Gives the keyboard to the most recently active visible window.
     void ActivateNext(TForm *leaving);
-    // Whether a mouse button is down now, as the window system has it: while
-    // the window manager drags a frame, the program sees no button events.
-    // Where that cannot be asked (not X11), any button counts as down.
-    bool PointerButtonHeld() const;
 
     TForm *MainForm = nullptr;
-    const QString Title;
-    // The glyph icon of each button kind, made for its first button and shared
-    // by all of them (Qt caches an icon's drawings under the icon's own key).
-    QHash<int, QIcon> ButtonGlyphs;
 
     bool notify(QObject *receiver, QEvent *e) override;
 
 private:
-    friend class TForm;
+    // Adopts a new window: connects to what it tells.
     void addForm(TForm *form);
     void formActivated(TForm *form);
+    void formStateChanged(TForm *form);
+    void formClosed(TForm *form, bool hadKeyboard);
     void formDestroyed(TForm *form);
     void workAreaChanged();
     void destroyForms();
@@ -76,6 +62,7 @@ private:
 
     QList<TForm *> Created; // creation order
     QList<TForm *> FocusHistory;
+    QList<TForm *> MinimizedWithMain; // hidden in the task bar with the main window, to come back with it
     bool Arranging = false;
     bool TerminationFlag = false;
     bool Looping = false; // inside Run's event loop

@@ -1,6 +1,6 @@
 // The glyphs of the four button kinds: 18 x 18 bitmaps in the 16 standard
 // colours, one character a pixel. Olive ('.') is the transparent background.
-#include "TControls.h"
+#include "toolkit/TControls.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,9 +1,10 @@
-#include "TControls.h"
+#include "toolkit/TControls.h"
 
-#include "TApplication.h"
-#include "TForm.h"
+#include "toolkit/Guard.h"
+#include "toolkit/TForm.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -100,7 +101,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent *e)
 void TLabel::Click()
 {
     if (OnClick)
-        Application->Guard(OnClick);
+        Guard(OnClick);
 }
 
 void TLabel::keyPressEvent(QKeyEvent *e)
@@ -244,16 +245,36 @@ TEdit::TEdit(TForm *owner, const char *name, QRect bounds, const TFont &font, in
 
 // ---- TBitBtn
 
+namespace {
+// The glyph icon of each button kind, made for its first button and shared by
+// all of them (Qt caches an icon's drawings under the icon's own key). They
+// go with the application, as every picture of the window system does.
+QIcon Glyphs[bkOK + 1];
+
+void releaseGlyphs()
+{
+    for (QIcon &glyph : Glyphs)
+        glyph = QIcon();
+}
+
+const QIcon &glyphIcon(TBitBtnKind kind)
+{
+    QIcon &glyph = Glyphs[kind];
+    if (glyph.isNull()) {
+        glyph = QIcon(TBitBtn::Glyph(kind));
+        qAddPostRoutine(releaseGlyphs);
+    }
+    return glyph;
+}
+} // namespace
+
 TBitBtn::TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &caption, TBitBtnKind kind,
                  const TFont &font, int tabOrder)
     : QPushButton(caption, owner->Client())
     , Kind(kind)
 {
     applyFont(this, font);
-    QIcon &glyph = Application->ButtonGlyphs[kind];
-    if (glyph.isNull())
-        glyph = QIcon(Glyph(kind));
-    setIcon(glyph);
+    setIcon(glyphIcon(kind));
     setIconSize(QSize(GlyphSize, GlyphSize));
     // A focused button shows itself as the one Enter presses.
     setAutoDefault(true);
@@ -262,6 +283,6 @@ TBitBtn::TBitBtn(TForm *owner, const char *name, QRect bounds, const QString &ca
         if (Kind == bkClose)
             owner->Close();
         else if (OnClick)
-            Application->Guard(OnClick);
+            Guard(OnClick);
     });
 }

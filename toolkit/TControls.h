@@ -2,8 +2,8 @@
 // The controls of the screens, each on Qt's own widget so that keyboard
 // handling, input methods and accessibility come with it. Every control has
 // its design name as its object name and is placed relative to the client area.
-#include "TGraphics.h"
-#include "TJPEGImage.h"
+#include "toolkit/TGraphics.h"
+#include "toolkit/TJPEGImage.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,17 +1,19 @@
-#include "TForm.h"
+#include "toolkit/TForm.h"
 
-#include "TApplication.h"
-#include "TControls.h"
+#include "toolkit/TControls.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
 #include <climits>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
+
+#include <xcb/xcb.h>
 
 TForm::TForm()
 {
@@ -20,8 +22,7 @@ TForm::TForm()
 
 TForm::~TForm()
 {
-    if (Application)
-        Application->formDestroyed(this);
+    emit Destroying(this);
 }
 
 void TForm::setWindow(const QString &caption, int left, int top, int width, int height, TAlign align,
@@ -134,8 +135,8 @@ void TForm::Show()
     } else {
         // Placed in the stack before it is shown, the window is created with
         // its place and size, and the window manager frames it so.
-        if (Align == alTop && Application)
-            Application->ArrangeBands(this, true);
+        if (Align == alTop)
+            emit PlaceChanged(this, true);
         applyBounds();
     }
     show();
@@ -153,23 +154,13 @@ void TForm::Show()
 
 void TForm::Close()
 {
-    if (Application && this == Application->MainForm) {
-        Application->Terminate();
+    if (MainWindow) {
+        emit EndRequested();
         return;
     }
     const bool wasActive = isActiveWindow();
     hide();
-    // The handler that closes a screen often opens its successor next: the
-    // keyboard goes back to another window only once the handler has
-    // returned, and only if no window has been shown meanwhile, so that no
-    // window is activated (and announced by a screen reader) on the way.
-    if (wasActive && Application) {
-        const quint64 shown = ShownCount;
-        QTimer::singleShot(0, Application, [shown] {
-            if (shown == ShownCount && Application)
-                Application->ActivateNext(nullptr);
-        });
-    }
+    emit Closed(this, wasActive);
     // Nothing can show a closed screen again: release it once its handler has returned.
     deleteLater();
 }
@@ -212,8 +203,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
     Bounds = QRect(left, top, width, height);
     if (isVisible())
         applyBounds();
-    if (Application)
-        Application->ArrangeBands(this);
+    emit PlaceChanged(this, false);
 }
 
 void TForm::applyBounds()
@@ -275,8 +265,7 @@ void TForm::FitToWorkArea()
 bool TForm::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate) {
-        if (Application)
-            Application->formActivated(this);
+        emit Activated(this);
         if (!focusWidget())
             if (QWidget *first = FirstTabStop())
                 first->setFocus(Qt::TabFocusReason);
@@ -313,8 +302,7 @@ void TForm::FitFrame()
     if (growth != FrameGrowth) {
         Bounds.setHeight(Bounds.height() + growth - FrameGrowth);
         FrameGrowth = growth;
-        if (Application)
-            Application->ArrangeBands(this);
+        emit PlaceChanged(this, false);
     }
     if (outerBounds() != shownBounds())
         applyBounds();
@@ -330,15 +318,15 @@ void TForm::closeEvent(QCloseEvent *e)
 void TForm::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (Application && !e->spontaneous())
-        Application->ArrangeBands(this);
+    if (!e->spontaneous())
+        emit PlaceChanged(this, false);
 }
 
 void TForm::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
-    if (Application && !e->spontaneous())
-        Application->ArrangeBands(this);
+    if (!e->spontaneous())
+        emit PlaceChanged(this, false);
 }
 
 void TForm::moveEvent(QMoveEvent *e)
@@ -349,6 +337,26 @@ void TForm::moveEvent(QMoveEvent *e)
     // A window with an alignment refuses to be moved: put it back.
     if (outerBounds().topLeft() != shownBounds().topLeft())
         applyBounds();
+}
+
+// Whether a mouse button is down now, as the window system has it: while the
+// window manager drags a frame, the program sees no button events. Where that
+// cannot be asked (not X11), a button counts as down.
+static bool mouseButtonHeld()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return true;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t *pointer
+        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    if (!pointer)
+        return true;
+    const bool held = pointer->mask
+        & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5);
+    free(pointer);
+    return held;
 }
 
 void TForm::resizeEvent(QResizeEvent *e)
@@ -373,7 +381,7 @@ void TForm::resizeEvent(QResizeEvent *e)
             applyBounds();
         return;
     }
-    if (Application && !Application->PointerButtonHeld())
+    if (!mouseButtonHeld())
         return;
     Bounds.setSize(outerBounds().size());
     Shown = QRect();
@@ -383,22 +391,6 @@ void TForm::resizeEvent(QResizeEvent *e)
 void TForm::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || !Application)
-        return;
-    if (this == Application->MainForm) {
-        // Minimising the main window minimises the whole program.
-        const bool minimized = isMinimized();
-        for (TForm *form : Application->Forms()) {
-            if (form == this)
-                continue;
-            if (minimized && form->isVisible() && !form->isMinimized()) {
-                form->MinimizedWithMain = true;
-                form->showMinimized();
-            } else if (!minimized && form->MinimizedWithMain) {
-                form->MinimizedWithMain = false;
-                form->showNormal();
-            }
-        }
-    }
-    Application->ArrangeBands(this);
+    if (e->type() == QEvent::WindowStateChange)
+        emit StateChanged(this);
 }

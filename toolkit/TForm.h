@@ -1,6 +1,8 @@
 #pragma once
 // The window every screen derives from: bounds as outer size, alignment to the
 // window bands, the window colour, scroll bars, tab order and the keyboard rules.
+// It tells what happens to it by its signals, which the application object
+// connects when it adopts the window; without one a window stands alone.
 #include <QRect>
 #include <QList>
 #include <QPair>
@@ -21,7 +23,7 @@ public:
     // Builds the design on first use, places the window by its bounds and the
     // bands, brings it to the front and makes it the active window.
     void Show();
-    // The main window ends the program; any other window is hidden for good.
+    // The main window asks for the end of the program; any other window is hidden for good.
     void Close();
     // Paints the shown window at once, before the handler goes on: waits for
     // the window system to put it on screen, holding back input meanwhile.
@@ -33,6 +35,11 @@ public:
 
     TAlign Align = alNone;
     TWindowState WindowState = wsNormal;
+    // Set by the application on its main window: closing it ends the program,
+    // and a screen reader hears a window rather than a dialog.
+    bool MainWindow = false;
+    // Calls of Show() on any window so far, to tell whether one was shown since.
+    static quint64 ShownSoFar() { return ShownCount; }
 
     // Outer bounds, frame and title bar included, as the bands see them.
     QRect BoundsRect() const { return Bounds; }
@@ -68,6 +75,19 @@ public:
     // framed the window or changed its frame.
     void FitFrame();
 
+signals:
+    void Activated(TForm *form);
+    // Its bounds changed, it was shown or hidden, or (entering) it is about
+    // to be shown: the window bands may have to move.
+    void PlaceChanged(TForm *form, bool entering);
+    // Minimised, restored or maximised.
+    void StateChanged(TForm *form);
+    // Hidden for good; hadKeyboard: it was the active window.
+    void Closed(TForm *form, bool hadKeyboard);
+    // The main window was closed.
+    void EndRequested();
+    void Destroying(TForm *form);
+
 protected:
     // The screen's window settings and controls, in creation order.
     virtual void design() = 0;
@@ -92,7 +112,6 @@ private:
 
     QWidget *ClientArea = nullptr;
     QWidget *Scroller = nullptr;
-    bool MinimizedWithMain = false;
     bool FrameWatch = false;
     QRect Bounds;
     QRect Shown;

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "TStyle.h"
+#include "toolkit/TStyle.h"
 
 enum TColor : QRgb {
     clBlack = 0xff000000,

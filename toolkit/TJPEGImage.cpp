@@ -1,4 +1,4 @@
-#include "TJPEGImage.h"
+#include "toolkit/TJPEGImage.h"
 
 #include <QFile>
 #include <QHash>

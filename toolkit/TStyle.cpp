@@ -1,4 +1,4 @@
-#include "TStyle.h"
+#include "toolkit/TStyle.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "WindowBands.h"
+#include "toolkit/WindowBands.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the whole practice chain from the keyboard (tests/screen_reader_test.py)
+# Runs the whole practice chain from the keyboard (tests/accessibility/screen_reader_test.py)
 # with the Orca screen reader listening, on a virtual display of its own, and
 # prints what Orca spoke, for a person to read. Orca's speech is taken from
 # its debug log, so no speech synthesizer is needed.
@@ -38,7 +38,7 @@ dbus-run-session -- bash -c '
     orca=$!
     for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$1" && break; sleep 0.1; done
     status=0
-    /usr/bin/python3 tests/screen_reader_test.py build/word-groups >/dev/null || status=$?
+    /usr/bin/python3 tests/accessibility/screen_reader_test.py build/word-groups >/dev/null || status=$?
     sleep 2
     kill $orca
     exit $status

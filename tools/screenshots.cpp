@@ -7,12 +7,12 @@
 //   feedback    the feedback dialog over the topic menu (feedback.png)
 // With no shot named, all of them. Run it on the offscreen platform or a
 // virtual X display; QT_SCALE_FACTOR=2 renders them at twice the size.
-#include "Feedback.h"
-#include "Program.h"
-#include "Screens.h"
-#include "TApplication.h"
-#include "TControls.h"
-#include "TForm.h"
+#include "app/rules/Feedback.h"
+#include "app/Program.h"
+#include "app/rules/OpenScreen.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(OutDir);
     QStringList shots = args.mid(2);
     if (shots.isEmpty()) {
-        for (int n = 1; n <= 23; ++n)
+        for (int n = 1; n <= ScreenCount; ++n)
             shots.append(QString::number(n));
         shots << "19-solved"
               << "21-marked"

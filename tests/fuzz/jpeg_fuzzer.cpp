@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the picture decoder: it must return an image or
 // throw EJPEGError, never crash, hang or leak.
-#include "TJPEGImage.h"
+#include "toolkit/TJPEGImage.h"
 
 #include <cstddef>
 #include <cstdint>

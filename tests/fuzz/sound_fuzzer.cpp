@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes, as a wave file, to the sound call: it must play
 // them or give up, never crash, hang or leak. It runs under null-sink.sh, so
 // that a sound server is there and the file is really read and played.
-#include "Sound.h"
+#include "toolkit/Sound.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // before anything is played: it must copy them or refuse them, never crash,
 // hang or leak. No sound server is needed, so it runs at full speed; what it
 // copies must itself pass the check again, with the same length.
-#include "Sound.h"
+#include "toolkit/Sound.h"
 
 #include <QBuffer>
 

@@ -1,0 +1,17 @@
+#pragma once
+// What the exercises tell the pupil after judging an answer.
+#include "toolkit/Dialogs.h"
+
+#include <QString>
+
+inline const QString WellDone = QStringLiteral("Молодец!");
+inline const QString WellDoneQuiet = QStringLiteral("Молодец"); // the second accepted answer of the first exercise
+inline const QString WrongAnswer = QStringLiteral("Ответ неправильный! Попробуй ещё раз!");
+inline const QString NotHomophonesButHomonyms = QStringLiteral("Это не омофоны, а ОМОНИМЫ!");
+inline const QString NotHomophonesButHomoforms = QStringLiteral("Это не омофоны, а ОМОФОРМЫ!");
+
+// Shows the feedback dialog and returns once the pupil has dismissed it.
+inline void Feedback(const QString &text)
+{
+    MessageDlg(text, mtInformation, mbOK, 0);
+}

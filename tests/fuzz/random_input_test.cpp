@@ -1,0 +1,1134 @@
+// A seeded random-input run over the whole program: clicks anywhere on the
+// windows on view, keys, typing, dialogs dismissed every way, windows closed
+// by their frame, the menu minimised and restored, the work area changed,
+// and now and then the right answer of the screen in front, so that the run
+// goes deep into the chain (and, rarely, an exercise opened directly).
+//
+// The program runs as its entry runs it, in the real event loop; the run is
+// driven from inside that loop. After every event the outcome is judged
+// against the screens' own answer keys and the moves between screens: a right
+// answer closes its screen and opens exactly its successor, with its success
+// text; a wrong answer shows the wrong-answer text and leaves the screen as
+// it was; no other event opens or closes a screen it may not, and no dialog
+// comes that the event did not call for. The program's invariants are checked
+// too. When the menu is closed the event loop must end, and the run starts
+// the program afresh.
+//
+//   WORD_GROUPS_RANDOM_EVENTS  number of events (default 2000)
+//   WORD_GROUPS_RANDOM_SEED    seed (default: the two seeds of the short run)
+//   WORD_GROUPS_RANDOM_TRACE   print every event as it goes
+#include "tests/support/Chain.h"
+#include "toolkit/TGraphics.h"
+#include "practice/TickKey.h"
+#include "practice/Unit10.h"
+#include "practice/Unit11.h"
+#include "practice/Unit12.h"
+#include "practice/Unit13.h"
+#include "practice/Unit14.h"
+#include "practice/Unit15.h"
+#include "practice/Unit16.h"
+#include "practice/Unit17.h"
+#include "practice/Unit18.h"
+#include "practice/Unit19.h"
+#include "practice/Unit20.h"
+#include "practice/Unit21.h"
+#include "practice/Unit22.h"
+#include "practice/Unit23.h"
+#include "practice/Unit7.h"
+#include "practice/Unit8.h"
+#include "practice/Unit9.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <cstdio>
+#include <deque>
+#include <optional>
+
+namespace {
+
+using Sync = QWindowSystemInterface::SynchronousDelivery;
+
+int envNumber(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+const int DefaultEvents = 2000;
+// A run of the default length must follow the chain by right answers at least
+// this far (most seeds complete it; every seed tried gets past the crossword).
+const QString ShortRunDepth = QStringLiteral("TForm13");
+
+// In a fixed order (creation order, then the dialog), so that a seed always
+// makes the same run.
+QList<QWidget *> windowsOnView()
+{
+    QList<QWidget *> shown;
+    for (TForm *w : Application->CreatedForms())
+        if (w->isVisible() && !w->isMinimized() && w->windowHandle())
+            shown.append(w);
+    if (QMessageBox *box = ActiveMessageDlg(); box && box->isVisible())
+        shown.append(box);
+    return shown;
+}
+
+QList<QMessageBox *> feedbackDialogs()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            boxes.append(box);
+    return boxes;
+}
+
+// Open files, sockets and pipes. The wake-up handles of Qt's pooled threads
+// (which picture scaling starts and which expire when idle) are left out.
+int openFileDescriptors()
+{
+    int open = 0;
+    for (const QFileInfo &fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = fd.symLinkTarget();
+        if (!target.isEmpty() && !target.endsWith(QLatin1String("anon_inode:[eventfd]")))
+            ++open;
+    }
+    return open;
+}
+
+// What the pupil can change on a screen: ticks, choices, typed text, the
+// words' texts and colours, the counters. Nothing of placement or focus.
+using Snapshot = QMap<QString, QString>;
+
+Snapshot snapshot(const TForm *form)
+{
+    Snapshot s;
+    for (const QWidget *c : form->findChildren<QWidget *>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *button = qobject_cast<const QAbstractButton *>(c); button && button->isCheckable())
+            s[name] = button->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear");
+        else if (auto *edit = qobject_cast<const QLineEdit *>(c))
+            s[name] = '"' + edit->text() + '"';
+        else if (auto *label = qobject_cast<const TLabel *>(c))
+            s[name] = '"' + label->Caption() + "\" #" + QString::number(quint32(label->FontColor()), 16);
+    }
+    if (auto *hunt = qobject_cast<const TForm10 *>(form))
+        s[QStringLiteral("FoundCount")] = QString::number(hunt->FoundCount);
+    if (auto *crossword = qobject_cast<const TForm19 *>(form))
+        s[QStringLiteral("SolvedCount")] = QString::number(crossword->SolvedCount);
+    return s;
+}
+
+// The names whose values differ, with both values.
+QStringList differences(const Snapshot &before, const Snapshot &after)
+{
+    QStringList changed;
+    QStringList names = before.keys() + after.keys();
+    names.removeDuplicates();
+    for (const QString &name : names)
+        if (before.value(name) != after.value(name))
+            changed << QStringLiteral("%1 %2 -> %3").arg(name, before.value(name), after.value(name));
+    return changed;
+}
+
+// ---- what an event that judges an answer must do, by the screens' own keys
+
+enum class Outcome {
+    NotJudging, // a control that judges no answer
+    None, // judges nothing, changes nothing (a solved row's button, a found word again)
+    Right, // success text, the screen closes, its successor opens
+    Wrong, // the wrong-answer text; nothing else changes
+    Hint, // the hunt's homonym or homoform text; nothing else changes
+    RowSolved, // a crossword row solved before the seventh: its answer shows, no dialog
+    WordFound, // a homophone found before the fourth: it turns blue, no dialog
+    Leaves, // the completion screen's "Выход": it closes, nothing opens
+};
+
+struct Expected {
+    Expected(Outcome outcome = Outcome::NotJudging, QString text = {})
+        : outcome(outcome)
+        , text(std::move(text))
+    {
+    }
+    Outcome outcome;
+    QString text; // the dialog text of a right answer; empty for none
+};
+
+template <class T> Expected ticksJudged(const TForm *form)
+{
+    return TicksMatch(form, T::AnswerKey) ? Expected{Outcome::Right, WellDone} : Expected{Outcome::Wrong};
+}
+
+template <class T> Expected choiceJudged(const TForm *form, const QString &success = WellDone)
+{
+    return static_cast<const T *>(form)->Answer()->Checked() ? Expected{Outcome::Right, success}
+                                                             : Expected{Outcome::Wrong};
+}
+
+// What pressing control (a button, or a word of the hunt) must do on form, in
+// the state it is in before the press.
+Expected judgingOf(const TForm *form, const QWidget *control)
+{
+    const QString name = control->objectName();
+    if (auto *hunt = qobject_cast<const TForm10 *>(form)) {
+        auto *word = qobject_cast<const TLabel *>(control);
+        if (!word || !word->OnClick)
+            return {};
+        if (!hunt->RightWords().contains(const_cast<TLabel *>(word)))
+            return {Outcome::Hint};
+        if (word->FontColor() == clBlue)
+            return {Outcome::None};
+        return hunt->FoundCount == TForm10::WordsToFind - 1 ? Expected{Outcome::Right, WellDone}
+                                                            : Expected{Outcome::WordFound};
+    }
+    if (auto *crossword = qobject_cast<const TForm19 *>(form)) {
+        const int row = name.startsWith(QLatin1String("BitBtn")) ? name.mid(6).toInt() : 0;
+        if (row < 1 || row > TForm19::RowCount)
+            return {};
+        const TForm19::RowKey &key = TForm19::RowKeys[row - 1];
+        for (const TLabel *label : form->findChildren<TLabel *>())
+            if (label->Caption() == key.Solved)
+                return {Outcome::None}; // solved already
+        const auto *edit = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(row));
+        if (!edit || edit->text() != key.Word)
+            return {Outcome::Wrong};
+        return crossword->SolvedCount == TForm19::RowCount - 1 ? Expected{Outcome::Right, WellDone}
+                                                               : Expected{Outcome::RowSolved};
+    }
+    if (name != QLatin1String("BitBtn1"))
+        return {};
+    const QString screen = className(form);
+    if (screen == "TForm7") {
+        if (TicksMatch(form, TForm7::FirstKey))
+            return {Outcome::Right, WellDone};
+        if (TicksMatch(form, TForm7::SecondKey))
+            return {Outcome::Right, WellDoneQuiet};
+        return {Outcome::Wrong};
+    }
+    if (screen == "TForm8")
+        return ticksJudged<TForm8>(form);
+    if (screen == "TForm13")
+        return ticksJudged<TForm13>(form);
+    if (screen == "TForm14")
+        return ticksJudged<TForm14>(form);
+    if (screen == "TForm15")
+        return ticksJudged<TForm15>(form);
+    if (screen == "TForm17")
+        return ticksJudged<TForm17>(form);
+    if (screen == "TForm18")
+        return ticksJudged<TForm18>(form);
+    if (screen == "TForm9")
+        return choiceJudged<TForm9>(form);
+    if (screen == "TForm11")
+        return choiceJudged<TForm11>(form);
+    if (screen == "TForm12")
+        return choiceJudged<TForm12>(form);
+    if (screen == "TForm16")
+        return choiceJudged<TForm16>(form);
+    if (screen == "TForm20")
+        return choiceJudged<TForm20>(form);
+    if (screen == "TForm22")
+        return choiceJudged<TForm22>(form, QString()); // no dialog
+    if (auto *paronyms = qobject_cast<const TForm21 *>(form)) {
+        for (const TLabel *word : paronyms->KeyWords())
+            if (word->FontColor() != clBlue)
+                return {Outcome::Wrong};
+        return {Outcome::Right, WellDone};
+    }
+    if (screen == "TForm23")
+        return {Outcome::Leaves};
+    return {};
+}
+
+// The moves of the theory screens and the menu, none judged: from, to, and
+// whether the screen it starts from closes.
+struct Move {
+    const char *from;
+    const char *to;
+    bool closes;
+};
+const Move TheoryMoves[] = {
+    {"TForm1", "TForm2", false}, {"TForm1", "TForm4", false}, {"TForm1", "TForm5", false}, {"TForm1", "TForm6", false},
+    {"TForm1", "TForm7", false}, {"TForm2", "TForm3", true},  {"TForm6", "TForm7", true},
+};
+
+const QStringList FeedbackTexts = {WellDone, WellDoneQuiet, WrongAnswer, NotHomophonesButHomonyms,
+                                   NotHomophonesButHomoforms};
+
+// The right words of the homophone hunt are blue, and counted.
+QString foundCountFault(const TForm10 *form)
+{
+    int blue = 0;
+    for (const TLabel *label : form->RightWords())
+        if (label->FontColor() == clBlue)
+            ++blue;
+    if (form->FoundCount != blue || form->FoundCount < 0 || form->FoundCount > TForm10::WordsToFind)
+        return QStringLiteral("FoundCount %1 with %2 blue right words").arg(form->FoundCount).arg(blue);
+    return {};
+}
+
+QString solvedCountFault(const TForm19 *form)
+{
+    int solved = 0;
+    for (const TForm19::RowKey &key : TForm19::RowKeys)
+        for (const TLabel *label : form->findChildren<TLabel *>())
+            if (label->Caption() == key.Solved)
+                ++solved;
+    if (form->SolvedCount != solved || form->SolvedCount < 0 || form->SolvedCount > TForm19::RowCount)
+        return QStringLiteral("SolvedCount %1 with %2 solved rows").arg(form->SolvedCount).arg(solved);
+    return {};
+}
+
+int serial(const QObject *form)
+{
+    return form->property("randomRunSerial").toInt();
+}
+
+QString describe(const QWidget *w)
+{
+    return className(w) + " \"" + w->windowTitle() + "\"";
+}
+
+class RandomRun : public QObject {
+public:
+    RandomRun(quint32 seed, int events)
+        : Rng(seed)
+        , Remaining(events)
+    {
+        // A dialog runs its own event loop inside the handler that showed it:
+        // this watcher goes on with the run from inside that loop. A timer
+        // does not fire again while its own slot runs, so one dialog is
+        // driven at a time.
+        Watcher.setInterval(0);
+        connect(&Watcher, &QTimer::timeout, this, &RandomRun::driveDialog);
+        // Closing the menu ends the event loop at its next turn; this fires
+        // if it goes on instead (a quit that was cancelled).
+        EndWatch.setSingleShot(true);
+        EndWatch.setInterval(3000);
+        connect(&EndWatch, &QTimer::timeout, this, [this] {
+            fault("the menu was closed but the event loop went on: the quit did not end it");
+            QCoreApplication::exit(1);
+        });
+        qApp->installEventFilter(this);
+    }
+
+    // Runs the program again and again, as its entry does, until the events are used up.
+    void run()
+    {
+        Watcher.start();
+        while (Remaining > 0 && Faults.isEmpty()) {
+            CreateStartupForms();
+            StartupForms.clear();
+            for (TForm *form : Application->CreatedForms())
+                StartupForms.append(form);
+            QTimer::singleShot(0, this, &RandomRun::life);
+            Application->Run();
+            EndWatch.stop();
+            if (!Application->CreatedForms().isEmpty())
+                fault(QStringLiteral("%1 windows outlived the program").arg(Application->CreatedForms().size()));
+            Application->Reset();
+        }
+        Watcher.stop();
+    }
+
+    int Done = 0;
+    int Restarts = 0;
+    int DialogsShown = 0;
+    int ChainsCompleted = 0;
+    int Deepest = -1; // the furthest screen of the chain reached by right answers, by its index
+    QStringList Faults;
+
+private:
+    QRandomGenerator Rng;
+    int Remaining;
+    QTimer Watcher;
+    QTimer EndWatch;
+    std::deque<QString> Log; // the last events, for the report of a fault
+    QMessageBox *Driven = nullptr;
+    QList<QPointer<TForm>> StartupForms;
+    int Lives = 0;
+    int BaselineFds = -1;
+    int BaselineWindows = -1;
+    int NextSerial = 1;
+    // The first applause opens the sound library's cache for good.
+    int FdsBeforeApplause = -1;
+    int SoundFds = 0;
+
+    // A screen as the run knows it: a form may be released (and its address
+    // reused) within the event that closed it.
+    struct Seen {
+        QPointer<TForm> form;
+        int serial = 0;
+        QString cls;
+        QString name; // class and caption
+        int depth = -1; // its place in a chain followed by right answers, if any
+        bool alive() const { return form && form->isVisible(); }
+    };
+    struct Judging {
+        Seen screen;
+        Expected expected;
+        Snapshot before;
+        QStringList texts;
+        QPointer<QWidget> control;
+        std::optional<Snapshot> after; // as the handler left it, where that is known apart from later events
+    };
+    // What one event did: the window it went to, the judgings it made, the
+    // dialogs they showed, and the screens as they were before it.
+    struct Step {
+        QPointer<QWidget> target;
+        int targetSerial = 0; // the target's, if it is a screen
+        QString targetName;
+        QString opened; // a screen opened directly by the run
+        QList<Judging> judgings;
+        QStringList strayTexts;
+        QList<QPair<Seen, Snapshot>> before;
+        void aim(QWidget *w)
+        {
+            target = w;
+            targetSerial = serial(w);
+            targetName = describe(w);
+        }
+    };
+    Step *Current = nullptr;
+
+    int pick(int n) { return int(Rng.bounded(quint32(n))); }
+    bool chance(int percent) { return pick(100) < percent; }
+    template <class T> T any(const QList<T> &list) { return list[pick(int(list.size()))]; }
+
+    void note(const QString &event)
+    {
+        Log.push_back(QStringLiteral("%1: %2").arg(Done).arg(event));
+        if (qEnvironmentVariableIsSet("WORD_GROUPS_RANDOM_TRACE"))
+            std::fprintf(stderr, "%s\n", qPrintable(Log.back()));
+        if (Log.size() > 40)
+            Log.pop_front();
+    }
+
+    void fault(const QString &what)
+    {
+        if (!Faults.isEmpty())
+            return;
+        QStringList report{QStringLiteral("after event %1: %2").arg(Done).arg(what), "last events:"};
+        for (const QString &e : Log)
+            report << "  " + e;
+        Faults << report.join('\n');
+        Remaining = 0;
+    }
+
+    // ---- one life of the program, inside its event loop
+
+    void life()
+    {
+        TForm *menu = Application->MainForm;
+        if (!menu || !QTest::qWaitForWindowActive(menu))
+            return fault("the menu did not become active at start-up");
+        checkResources();
+        while (Remaining > 0 && Faults.isEmpty() && !Application->Terminated())
+            step();
+        if (Application->Terminated()) {
+            ++Restarts;
+            note("the program ended; start it again");
+        } else {
+            // The run is over: end the program the way the pupil does.
+            note("close the menu by its frame");
+            QWindowSystemInterface::handleCloseEvent<Sync>(Application->MainForm->windowHandle());
+            if (!Application->Terminated())
+                fault("closing the menu did not end the program");
+        }
+        EndWatch.start();
+    }
+
+    void checkResources()
+    {
+        // The first life sets up what the platform keeps for good; from the
+        // second on nothing may be left over from the one before.
+        const int fds = openFileDescriptors();
+        int windows = 0; // screens and dialogs alive
+        for (QWidget *w : QApplication::allWidgets())
+            if (qobject_cast<TForm *>(w) || qobject_cast<QMessageBox *>(w))
+                ++windows;
+        if (++Lives == 2) {
+            BaselineFds = fds;
+            BaselineWindows = windows;
+        } else if (Lives > 2 && (fds > BaselineFds + SoundFds || windows > BaselineWindows)) {
+            fault(QStringLiteral("start %1 of the program: %2 open files and %3 windows, %4 and %5 at the second")
+                      .arg(Lives)
+                      .arg(fds)
+                      .arg(windows)
+                      .arg(BaselineFds)
+                      .arg(BaselineWindows));
+        }
+    }
+
+    // ---- events
+
+    void step()
+    {
+        --Remaining;
+        ++Done;
+        Step record;
+        Step *outer = Current;
+        Current = &record;
+        for (TForm *form : Application->CreatedForms()) {
+            if (!serial(form))
+                form->setProperty("randomRunSerial", NextSerial++);
+            if (form->isVisible()) {
+                watchButtons(form);
+                record.before.append({seen(form), snapshot(form)});
+            }
+        }
+        if (QMessageBox *box = ActiveMessageDlg(); box && box->isVisible() && chance(60))
+            dismissDialog(box);
+        else
+            randomEvent();
+        settle();
+        if (!Application->Terminated() && Faults.isEmpty())
+            judgeOutcome(record);
+        Current = outer;
+        if (!outer) // a closed screen is released once its handler has returned
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        check(!outer);
+    }
+
+    // The presses of every button on view are watched: a press comes before
+    // the handler runs, so the screen is judged as it was.
+    void watchButtons(TForm *form)
+    {
+        if (form->property("randomRunWatched").toBool())
+            return;
+        form->setProperty("randomRunWatched", true);
+        for (TBitBtn *button : form->findChildren<TBitBtn *>()) {
+            connect(button, &QAbstractButton::pressed, this, [this, form, button] { judged(form, button); });
+            // Connected after the handler: runs once it has returned.
+            connect(button, &QAbstractButton::clicked, this, [this, form, button] {
+                if (Current && !Current->judgings.isEmpty() && Current->judgings.last().control == button
+                    && form->isVisible())
+                    Current->judgings.last().after = snapshot(form);
+            });
+        }
+    }
+
+    // The words of the hunt judge as they are clicked.
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+            if (auto *word = qobject_cast<TLabel *>(watched))
+                if (auto *hunt = qobject_cast<TForm10 *>(word->window()))
+                    judged(hunt, word);
+        return false;
+    }
+
+    static Seen seen(TForm *form)
+    {
+        const QVariant depth = form->property("randomRunDepth");
+        return {form, serial(form), className(form), describe(form), depth.isValid() ? depth.toInt() : -1};
+    }
+
+    void judged(TForm *form, QWidget *control)
+    {
+        const Expected expected = judgingOf(form, control);
+        if (!Current || expected.outcome == Outcome::NotJudging)
+            return;
+        if (FdsBeforeApplause < 0 && expected.outcome == Outcome::Right && qobject_cast<TForm21 *>(form))
+            FdsBeforeApplause = openFileDescriptors();
+        Current->judgings.append({seen(form), expected, snapshot(form), {}, control, {}});
+    }
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        // Enter on the dialog presses OK as an animated click, a moment later:
+        // wait for it, so that the same seed always makes the same run.
+        if (QMessageBox *box = ActiveMessageDlg(); box && box->isVisible() && box->buttons().constFirst()->isDown())
+            (void)QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
+    }
+
+    void dismissDialog(QMessageBox *box)
+    {
+        QWindow *window = box->windowHandle();
+        Current->aim(box);
+        switch (pick(5)) {
+        case 0: {
+            QWidget *ok = box->buttons().constFirst();
+            note("dialog: click OK");
+            QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+            break;
+        }
+        case 1:
+            note("dialog: Enter");
+            key(window, Qt::Key_Return);
+            break;
+        case 2:
+            note("dialog: Space");
+            key(window, Qt::Key_Space, {}, " ");
+            break;
+        case 3:
+            note("dialog: Esc");
+            key(window, Qt::Key_Escape);
+            break;
+        default:
+            note("dialog: close box");
+            QWindowSystemInterface::handleCloseEvent<Sync>(window);
+            break;
+        }
+    }
+
+    void key(QWindow *window, int k, Qt::KeyboardModifiers mods = {}, const QString &text = {})
+    {
+        QWindowSystemInterface::handleKeyEvent<Sync>(window, QEvent::KeyPress, k, mods, text);
+        QWindowSystemInterface::handleKeyEvent<Sync>(window, QEvent::KeyRelease, k, mods, text);
+    }
+
+    void randomEvent()
+    {
+        const QList<QWidget *> shown = windowsOnView();
+        TForm *menu = Application->MainForm;
+        const bool dialogUp = ActiveMessageDlg() != nullptr;
+        const int roll = pick(1000);
+        if (menu->isMinimized() && roll < 300) {
+            note("restore the menu");
+            Current->aim(menu);
+            QWindowSystemInterface::handleWindowStateChanged<Sync>(menu->windowHandle(), Qt::WindowNoState);
+        } else if (roll < 350 && !shown.isEmpty()) {
+            clickControl(any(shown));
+        } else if (roll < 500 && !shown.isEmpty()) {
+            QWidget *w = any(shown);
+            const QPoint at(pick(w->width()), pick(w->height()));
+            if (endsProgram(w, w->childAt(at)) && !chance(20))
+                return;
+            note(QStringLiteral("click %1 at %2,%3").arg(describe(w)).arg(at.x()).arg(at.y()));
+            Current->aim(w);
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        } else if (roll < 820) {
+            randomKey();
+        } else if (roll < 900) {
+            rightAnswer(roll < 880);
+        } else if (roll < 930) {
+            note("Практика");
+            Current->aim(menu);
+            if (QWidget *practice = chain::named(menu, "BitBtn1"); practice && !menu->isMinimized())
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                                  practice->mapTo(menu, practice->rect().center()));
+        } else if (roll < 960 && !shown.isEmpty()) {
+            QWidget *w = any(shown);
+            // The menu closes the program: rarer, so that runs get deep.
+            if (w == menu && !chance(20))
+                return;
+            note("close by the frame: " + describe(w));
+            Current->aim(w);
+            QWindowSystemInterface::handleCloseEvent<Sync>(w->windowHandle());
+        } else if (roll < 965) {
+            // A shortcut into the chain, so that every screen is reached
+            // often; the pupil has no such way while a dialog is up.
+            const int number = 7 + pick(17);
+            if (dialogUp)
+                return;
+            note(QStringLiteral("open TForm%1").arg(number));
+            Current->opened = QStringLiteral("TForm%1").arg(number);
+            OpenScreenNumber(number);
+        } else if (roll < 975) {
+            if (!menu->isMinimized()) {
+                note("minimise the menu");
+                Current->aim(menu);
+                QWindowSystemInterface::handleWindowStateChanged<Sync>(menu->windowHandle(), Qt::WindowMinimized);
+            }
+        } else {
+            changeWorkArea();
+        }
+    }
+
+    // The menu's "Выход" ends the program: pressed rarely, like the menu's
+    // close box, so that runs get deep into the chain.
+    static bool endsProgram(const QWidget *window, const QWidget *control)
+    {
+        return window && window == Application->MainForm && control
+            && control->objectName() == QLatin1String("BitBtn2");
+    }
+
+    void clickControl(QWidget *window)
+    {
+        QList<QWidget *> controls;
+        for (QWidget *c : window->findChildren<QWidget *>())
+            if (c->isVisible() && !c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
+                controls.append(c);
+        if (controls.isEmpty())
+            return;
+        QWidget *c = any(controls);
+        const QPoint at = c->mapTo(window, QPoint(pick(qMax(1, c->width())), pick(qMax(1, c->height()))));
+        if (!window->rect().contains(at))
+            return; // scrolled out of a narrow window
+        if (endsProgram(window, c) && !chance(20))
+            return;
+        note(QStringLiteral("click %1 %2").arg(describe(window), c->objectName()));
+        Current->aim(window);
+        QTest::mouseClick(window->windowHandle(), chance(90) ? Qt::LeftButton : Qt::RightButton, {}, at);
+    }
+
+    void randomKey()
+    {
+        QWindow *window = QGuiApplication::focusWindow();
+        if (!window || !window->isVisible() || (window->windowStates() & Qt::WindowMinimized))
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window)
+                Current->aim(w);
+        static const QString letters = QStringLiteral("сладкийкончатьзатишьеплотныйленивыйдлинныйтемнотаabcXYZ 1");
+        const int roll = pick(100);
+        if (roll < 30) {
+            const QString text(letters[pick(int(letters.size()))]);
+            note("type " + text);
+            key(window, Qt::Key_unknown, {}, text);
+            return;
+        }
+        struct Key {
+            int code;
+            Qt::KeyboardModifiers mods;
+            const char *name;
+            const char *text;
+        };
+        static const Key keys[] = {
+            {Qt::Key_Return, {}, "Enter", "\r"},
+            {Qt::Key_Enter, {}, "keypad Enter", "\r"},
+            {Qt::Key_Escape, {}, "Esc", "\x1b"},
+            {Qt::Key_Space, {}, "Space", " "},
+            {Qt::Key_Tab, {}, "Tab", "\t"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab", ""},
+            {Qt::Key_Left, {}, "Left", ""},
+            {Qt::Key_Right, {}, "Right", ""},
+            {Qt::Key_Up, {}, "Up", ""},
+            {Qt::Key_Down, {}, "Down", ""},
+            {Qt::Key_Backspace, {}, "Backspace", "\b"},
+            {Qt::Key_Return, Qt::ShiftModifier, "Shift+Enter", "\r"},
+            {Qt::Key_Escape, Qt::ControlModifier, "Ctrl+Esc", ""},
+            {Qt::Key_F4, Qt::AltModifier, "Alt+F4", ""},
+        };
+        const Key &k = keys[pick(int(std::size(keys)))];
+        // Alt+F4 closes the window in front: as rare as other closes.
+        if (k.code == Qt::Key_F4 && !chance(10))
+            return;
+        const bool presses = k.code == Qt::Key_Return || k.code == Qt::Key_Enter || k.code == Qt::Key_Space;
+        if (presses && endsProgram(Current->target, QApplication::focusWidget()) && !chance(20))
+            return;
+        note(QStringLiteral("key %1 to %2").arg(k.name, window->title()));
+        key(window, k.code, k.mods, QString::fromLatin1(k.text));
+    }
+
+    // The right answer of the chain screen in front; with judge, its judging click too.
+    void rightAnswer(bool judge)
+    {
+        // Mostly the screen furthest along a chain followed so far, else the one opened last.
+        TForm *screen = chain::current();
+        int furthest = -1;
+        for (TForm *form : Application->CreatedForms())
+            if (const QVariant depth = form->property("randomRunDepth");
+                form->isVisible() && depth.isValid() && depth.toInt() > furthest && chance(70)) {
+                furthest = depth.toInt();
+                screen = form;
+            }
+        if (!screen || screen->isMinimized() || ActiveMessageDlg())
+            return;
+        note(QStringLiteral("right answer on %1%2").arg(className(screen), judge ? " and judge" : ""));
+        Current->aim(screen);
+        if (!chain::prepare(screen))
+            return;
+        if (judge)
+            chain::judge(screen);
+    }
+
+    void changeWorkArea()
+    {
+        // On a real X server the work area is the server's (and a window
+        // manager's, which places windows by it): the run plays the task bar
+        // offscreen only, where Qt's screen is all there is.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            return;
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect whole = screen->geometry();
+        QRect area = whole;
+        const int bar = 20 + pick(40);
+        switch (pick(5)) {
+        case 0: area.setBottom(whole.bottom() - bar); break;
+        case 1: area.setTop(whole.top() + bar); break;
+        case 2: area.setLeft(whole.left() + bar); break;
+        case 3: area.setRight(whole.right() - bar); break;
+        default: break; // no task bar
+        }
+        note(QStringLiteral("work area %1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
+        QWindowSystemInterface::handleScreenGeometryChange(screen, whole, area);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+
+    // ---- the dialog's own loop
+
+    void driveDialog()
+    {
+        QMessageBox *box = ActiveMessageDlg();
+        if (!box || !box->isVisible() || box == Driven)
+            return;
+        ++DialogsShown;
+        if (Current && Current->judgings.isEmpty())
+            judgedByKey();
+        if (Current && !Current->judgings.isEmpty())
+            Current->judgings.last().texts.append(box->text());
+        else if (Current)
+            Current->strayTexts.append(box->text());
+        QMessageBox *outer = Driven;
+        Driven = box;
+        check(false, true);
+        while (box == ActiveMessageDlg() && box->isVisible()) {
+            if (Remaining <= 0 || !Faults.isEmpty()) {
+                box->done(0); // the run is over: let the handler finish
+                break;
+            }
+            step();
+        }
+        Driven = outer;
+    }
+
+    // A word of the hunt pressed by a key rather than clicked shows up by
+    // its dialog: it is judged by the state the hunt is in as the dialog
+    // comes (a hint changes nothing; the fourth word found is the success).
+    void judgedByKey()
+    {
+        auto *hunt = qobject_cast<TForm10 *>(Current->target.data());
+        if (!hunt)
+            return;
+        const bool hint = ActiveMessageDlg()->text() != WellDone;
+        const Expected expected = hint                 ? Expected{Outcome::Hint}
+            : hunt->FoundCount == TForm10::WordsToFind ? Expected{Outcome::Right, WellDone}
+                                                       : Expected{Outcome::WordFound};
+        Current->judgings.append({seen(hunt), expected, snapshot(hunt), {}, nullptr, {}});
+    }
+
+    // ---- the outcome of one event
+
+    void judgeOutcome(const Step &step)
+    {
+        if (!step.strayTexts.isEmpty())
+            return fault("the dialog \"" + step.strayTexts.join(" | ") + "\" after an event that judged nothing");
+        for (const Judging &j : step.judgings)
+            if (QString why = textFault(j); !why.isEmpty())
+                return fault(j.screen.name + ": " + why);
+        const Judging *last = step.judgings.isEmpty() ? nullptr : &step.judgings.last();
+        for (const Judging &j : step.judgings)
+            if (&j != last && (j.expected.outcome == Outcome::Right || j.expected.outcome == Outcome::Leaves))
+                return fault(j.screen.name + " was answered, then judged again in the same event");
+        const Outcome outcome = last ? last->expected.outcome : Outcome::None;
+        const bool leaves = outcome == Outcome::Right || outcome == Outcome::Leaves;
+
+        // Closed screens: the one answered rightly, or the one the event went to.
+        bool targetClosed = false;
+        for (const auto &[screen, before] : step.before) {
+            if (screen.alive())
+                continue;
+            const bool answered = last && screen.serial == last->screen.serial;
+            targetClosed |= screen.serial == step.targetSerial;
+            if (answered && leaves)
+                continue;
+            if (screen.serial == step.targetSerial && (!last || outcome == Outcome::None))
+                continue; // closed by its frame, Alt+F4, Esc or a close button, or left for the next page
+            return fault(QStringLiteral("%1 closed by an event that %2")
+                             .arg(screen.name, last ? "judged " + last->screen.name : "was not its own"));
+        }
+        if (last && leaves && last->screen.alive())
+            return fault(last->screen.name + " was answered rightly but stays open");
+
+        // Opened screens: exactly the successor of a right answer, or a move of the table.
+        QList<TForm *> opened;
+        QStringList openedNames;
+        for (TForm *form : Application->CreatedForms())
+            if (!serial(form) && form->isVisible()) {
+                opened << form;
+                openedNames << className(form);
+            }
+        QString allowed;
+        if (outcome == Outcome::Right)
+            allowed = chain::next(last->screen.cls);
+        else if (!step.opened.isEmpty())
+            allowed = step.opened;
+        else if (step.targetSerial && !last)
+            for (const Move &m : TheoryMoves)
+                if (step.targetName.startsWith(QLatin1String(m.from) + ' ') && openedNames == QStringList{m.to}
+                    && targetClosed == m.closes)
+                    allowed = m.to;
+        if (openedNames != (allowed.isEmpty() ? QStringList() : QStringList{allowed}))
+            return fault(QStringLiteral("%1 opened [%2] where [%3] fits")
+                             .arg(last                            ? "judging " + last->screen.name
+                                      : step.targetName.isEmpty() ? "an event"
+                                                                  : step.targetName,
+                                  openedNames.join(", "), allowed));
+        if (openedNames == QStringList{"TForm23"} && outcome == Outcome::Right && !SoundFds && Lives >= 2)
+            SoundFds = std::max(0, openFileDescriptors() - FdsBeforeApplause);
+        for (TForm *form : opened) {
+            form->setProperty("randomRunSerial", NextSerial++);
+            followChain(last, step, form);
+        }
+
+        // What a judging leaves on its screen.
+        if (last && last->screen.alive()) {
+            const Snapshot after = last->after.value_or(snapshot(last->screen.form));
+            const QStringList changed = differences(last->before, after);
+            const bool unchanged = outcome == Outcome::Wrong || outcome == Outcome::Hint || outcome == Outcome::None;
+            if (unchanged && !changed.isEmpty())
+                return fault(last->screen.name + ": judged and left changed: " + changed.join("; "));
+            if (outcome == Outcome::RowSolved || outcome == Outcome::WordFound) {
+                const QString counter = outcome == Outcome::RowSolved ? "SolvedCount" : "FoundCount";
+                if (changed.size() != 2 || after.value(counter).toInt() != last->before.value(counter).toInt() + 1)
+                    return fault(last->screen.name + ": one more row or word expected, found: " + changed.join("; "));
+            }
+        }
+        // Every screen the event did not go to is as it was.
+        for (const auto &[screen, before] : step.before) {
+            if (!screen.alive() || screen.serial == step.targetSerial || (last && screen.serial == last->screen.serial))
+                continue;
+            if (const QStringList changed = differences(before, snapshot(screen.form)); !changed.isEmpty())
+                return fault(screen.name + " changed by an event on another window: " + changed.join("; "));
+        }
+    }
+
+    static QString textFault(const Judging &j)
+    {
+        for (const QString &text : j.texts)
+            if (!FeedbackTexts.contains(text))
+                return "an unknown dialog text \"" + text + "\"";
+        QStringList expected;
+        switch (j.expected.outcome) {
+        case Outcome::Right:
+            if (!j.expected.text.isEmpty())
+                expected << j.expected.text;
+            break;
+        case Outcome::Wrong: expected << WrongAnswer; break;
+        case Outcome::Hint:
+            if (j.texts.size() == 1
+                && (j.texts[0] == NotHomophonesButHomonyms || j.texts[0] == NotHomophonesButHomoforms))
+                return {};
+            expected << "a homonym or homoform text";
+            break;
+        default: break;
+        }
+        if (j.texts != expected)
+            return QStringLiteral("the dialogs [%1] where [%2] fit the answer")
+                .arg(j.texts.join(" | "), expected.join(" | "));
+        return {};
+    }
+
+    // A chain is followed from a TForm7 opened by the pupil, screen by
+    // screen, by right answers only: a shortcut starts none.
+    void followChain(const Judging *last, const Step &step, TForm *opened)
+    {
+        int depth = -1;
+        if (last && last->expected.outcome == Outcome::Right && last->screen.depth >= 0)
+            depth = last->screen.depth + 1;
+        else if (!last && step.targetSerial && step.opened.isEmpty() && className(opened) == "TForm7")
+            depth = 0;
+        if (depth < 0)
+            return;
+        if (chain::Order.indexOf(className(opened)) != depth)
+            return fault(QStringLiteral("%1 opened at step %2 of the chain").arg(className(opened)).arg(depth));
+        opened->setProperty("randomRunDepth", depth);
+        Deepest = std::max(Deepest, depth);
+        if (depth == chain::Order.size() - 1)
+            ++ChainsCompleted;
+    }
+
+    // ---- invariants
+
+    void check(bool outermost, bool justShown = false)
+    {
+        TForm *menu = Application->MainForm;
+        if (Application->Terminated() || !Faults.isEmpty())
+            return;
+        if (!menu || !menu->isVisible())
+            return fault("the menu is not on view");
+        int menus = 0;
+        for (TForm *form : Application->CreatedForms()) {
+            if (className(form) == "TForm1")
+                ++menus;
+            // A closed screen is released; only the start-up ones stay hidden.
+            if (outermost && !form->isVisible() && !StartupForms.contains(form))
+                return fault(describe(form) + " is closed but still alive");
+        }
+        if (menus != 1)
+            return fault(QStringLiteral("%1 instances of TForm1").arg(menus));
+        const QList<QMessageBox *> boxes = feedbackDialogs();
+        if (boxes.size() > 1)
+            return fault(QStringLiteral("%1 dialogs at once").arg(boxes.size()));
+        for (QMessageBox *box : boxes)
+            if (box->objectName() != "MessageDlg")
+                return fault("an error box: " + box->text());
+        for (TForm *form : Application->CreatedForms()) {
+            if (!form->isVisible())
+                continue;
+            QString counter;
+            if (auto *hunt = qobject_cast<TForm10 *>(form))
+                counter = foundCountFault(hunt);
+            else if (auto *crossword = qobject_cast<TForm19 *>(form))
+                counter = solvedCountFault(crossword);
+            if (!counter.isEmpty())
+                return fault(describe(form) + ": " + counter);
+        }
+        // On a real X server, activation and placement come back from the
+        // server a moment later: wait for them there.
+        QString why;
+        auto holds = [&] {
+            why = !boxes.isEmpty() ? dialogFault(boxes.first(), justShown) : activeFault();
+            if (why.isEmpty() && !menu->isMinimized())
+                why = bandsFault(menu);
+            return why.isEmpty();
+        };
+        if (!holds() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            (void)QTest::qWaitFor(holds, 3000);
+        if (!why.isEmpty())
+            fault(why);
+    }
+
+    // While the dialog is up it alone takes input, the focus inside it; it
+    // comes up with the focus on "OK".
+    QString dialogFault(QMessageBox *box, bool justShown) const
+    {
+        for (TForm *form : Application->CreatedForms())
+            if (form->isVisible() && form->windowHandle()
+                && !QGuiApplicationPrivate::instance()->isWindowBlocked(form->windowHandle()))
+                return (describe(form) + " takes input while the dialog is up");
+        if (QApplication::activeWindow() != box)
+            return ("the dialog is up but not the active window");
+        QWidget *focus = QApplication::focusWidget();
+        if (justShown ? focus != box->buttons().constFirst() : !focus || focus->window() != box)
+            return (QStringLiteral("the dialog is up with the focus on %1").arg(focus ? describe(focus) : "nothing"));
+        return {};
+    }
+
+    // The active window is a screen on view, and the focus lies inside it.
+    QString activeFault() const
+    {
+        QWidget *active = QApplication::activeWindow();
+        if (!active)
+            return {};
+        if (qobject_cast<QMenu *>(active) && active->isVisible())
+            return {}; // an edit's own context menu
+        auto *form = qobject_cast<TForm *>(active);
+        if (!form || !form->isVisible() || !Application->CreatedForms().contains(form))
+            return ("the active window is " + describe(active) + ", not a screen on view");
+        if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() != active)
+            return (QStringLiteral("the focus is on %1 of %2, outside the active window %3")
+                        .arg(focus->objectName(), describe(focus->window()), describe(active)));
+        return {};
+    }
+
+    QString bandsFault(TForm *menu) const
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QList<TForm *> stack;
+        for (TForm *form : Application->CreatedForms()) {
+            if (!form->isVisible() || form->isMinimized())
+                continue;
+            const QRect at = form->frameGeometry();
+            if (form->Align == alTop) {
+                stack.append(form);
+            } else if (form->WindowState == wsMaximized) {
+                // Offscreen, the platform maximises to the whole screen: the
+                // work area changed here is known to Qt's screen alone.
+                if (!at.contains(area))
+                    return (QStringLiteral("%1 does not fill the work area: %2,%3 %4x%5, state %6")
+                                .arg(describe(form))
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(int(form->windowState())));
+            } else if (at != form->BoundsRect()) {
+                return (describe(form) + " has moved from its design bounds");
+            }
+        }
+        std::stable_sort(stack.begin(), stack.end(),
+                         [](TForm *a, TForm *b) { return a->frameGeometry().top() < b->frameGeometry().top(); });
+        if (stack.isEmpty() || stack.first() != menu)
+            return ("the menu is not at the top of the band stack");
+        int top = area.top();
+        const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen");
+        for (TForm *form : stack) {
+            const QRect at = form->frameGeometry();
+            // A window manager pulls a band that would reach below the
+            // screen back onto it: on X such a band is left to it.
+            if (managed && top + form->BoundsRect().height() > area.bottom() + 1)
+                break;
+            if (at.left() != area.left() || at.width() != area.width() || at.top() != top || at != form->BoundsRect())
+                return (QStringLiteral("%1 stands at %2,%3 %4x%5 off its band (top %6 expected)")
+                            .arg(describe(form))
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(at.width())
+                            .arg(at.height())
+                            .arg(top));
+            top += at.height();
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+class RandomInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void invariantsHoldUnderRandomInput_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        if (qEnvironmentVariableIsSet("WORD_GROUPS_RANDOM_SEED")) {
+            const quint32 seed = quint32(envNumber("WORD_GROUPS_RANDOM_SEED", 1));
+            QTest::addRow("seed %u", seed) << seed;
+        } else {
+            QTest::newRow("seed 7") << 7u;
+            QTest::newRow("seed 11") << 11u;
+        }
+    }
+
+    void invariantsHoldUnderRandomInput()
+    {
+        QFETCH(quint32, seed);
+        const int events = envNumber("WORD_GROUPS_RANDOM_EVENTS", DefaultEvents);
+        RandomRun run(seed, events);
+        run.run();
+        const QString deepest = run.Deepest < 0 ? QStringLiteral("none") : chain::Order[run.Deepest];
+        // Printed directly: the offscreen platform's warnings soon use up QtTest's quota of messages.
+        std::fprintf(stderr,
+                     "seed %u: %d events, %d dialogs, %d true chains completed (deepest %s), %d program restarts, "
+                     "%d faults\n",
+                     seed, run.Done, run.DialogsShown, run.ChainsCompleted, qPrintable(deepest), run.Restarts,
+                     int(run.Faults.size()));
+        for (const QString &line : run.Faults.join('\n').split('\n'))
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+        QVERIFY2(run.Faults.isEmpty(), "an invariant failed: see the events above");
+        QCOMPARE(run.Done, events);
+        // A fault that blocks the chain early shows here, not only as a run that passes.
+        if (events >= DefaultEvents)
+            QVERIFY2(
+                run.Deepest >= chain::Order.indexOf(ShortRunDepth),
+                qPrintable(QStringLiteral("the chain was followed only to %1, not to %2").arg(deepest, ShortRunDepth)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // QtTest's limit for one test function grows with the run: about 100 ms
+    // an event, the pace of a sanitizer build on a loaded machine.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 events = envNumber("WORD_GROUPS_RANDOM_EVENTS", DefaultEvents);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 + 100 * events));
+    }
+    TApplication app(argc, argv, ProgramTitle);
+    Application->Initialize();
+    RandomInputTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "random_input_test.moc"

@@ -1,0 +1,108 @@
+// Every label of every screen sizes itself to its text, one line in its font:
+// a wrong text, font, size or style shows in its width.
+#include "tests/support/Harness.h"
+
+namespace {
+
+// The design widths of every screen's labels, Label1 first; 0 for a label
+// without a text (such as the crossword's answers), which is not sized to one.
+const QList<QPair<int, QList<int>>> DesignWidths = {
+    {1, {843, 128, 140, 137, 139, 557}},
+    {2, {212, 499, 840, 158, 110, 616, 404, 104, 710, 820, 0, 219, 575}},
+    {3, {558, 128, 147, 138, 332, 335, 299, 163, 292, 388, 345, 271, 231, 61, 261, 277}},
+    {4, {230, 676, 137, 81, 625, 333, 113, 978, 698}},
+    {5, {242, 655, 97, 118, 533, 272, 110, 203, 110, 256}},
+    {6, {229, 114, 612, 244, 110, 438, 345, 325}},
+    {7, {532, 411, 241}},
+    {8, {630}},
+    {9, {309, 288, 303, 207, 203, 276, 246}},
+    {10, {446, 440, 162, 74, 177, 69, 170, 81, 176, 73, 146, 64, 161, 69, 202, 63, 148, 68, 123, 68, 134, 68}},
+    {11, {309, 242, 317}},
+    {12, {309, 137, 172, 204, 240, 144, 235, 134}},
+    {13, {457, 110}},
+    {14, {408, 87, 313, 411, 139, 177, 160, 135, 147}},
+    {15, {188, 57, 330, 210, 51, 101, 172, 58, 76, 63, 452, 100, 42, 332}},
+    {16, {526, 363}},
+    {17, {348}},
+    {18, {461, 81, 81, 81, 69, 99, 117}},
+    {19, {869, 745, 128, 99, 0, 0, 108, 0, 0, 0, 0, 67, 96, 160, 110, 64, 0}},
+    {20, {314}},
+    {21, {285, 32, 85, 102, 426, 408, 175, 141, 14, 127, 127, 138, 309, 166, 154, 191, 136, 214, 133, 179, 177}},
+    {22, {605, 277, 132, 109, 109, 107, 161, 103, 370}},
+    {23, {206, 777, 657}},
+};
+
+// Liberation Serif stands in for Times New Roman here: its lines measure up to
+// 2% wider than the design's.
+int tolerance(int width)
+{
+    return qMax(2, width / 50);
+}
+
+// Short lines that measure 3 or 4 pixels unlike the design in our fonts
+// (each still clear of its neighbours), with the width they measure here.
+const QMap<QString, int> KnownDifferences = {
+    {"TForm10.Label4", 77}, // design 74: "к рынку,"
+    {"TForm10.Label6", 72}, // design 69: "крынку."
+    {"TForm10.Label21", 131}, // design 134: "Но и им за всё "
+    {"TForm19.Label3", 132}, // design 128: "таких слов:"
+    {"TForm19.Label12", 70}, // design 67: "3. буря:"
+};
+
+} // namespace
+
+class LabelWidthTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { CreateStartupForms(); }
+
+    void cleanup() { closeAllScreens(); }
+
+    void labelsMeasureAsDesigned_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        for (const auto &[screen, widths] : DesignWidths)
+            for (int i = 0; i < widths.size(); ++i) {
+                if (widths[i] == 0)
+                    continue;
+                const QString name = QStringLiteral("Label%1").arg(i + 1);
+                const QString tag = QStringLiteral("TForm%1.%2").arg(screen).arg(name);
+                QTest::newRow(qPrintable(tag)) << screen << name << KnownDifferences.value(tag, widths[i]);
+            }
+    }
+
+    void labelsMeasureAsDesigned()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        TForm *form = OpenScreenNumber(screen);
+        QVERIFY(form);
+        const TLabel *label = form->findChild<TLabel *>(name);
+        QVERIFY2(label, "no such label");
+        QVERIFY2(qAbs(label->width() - width) <= tolerance(width), qPrintable(QString::number(label->width())));
+    }
+
+    // The table has every label of every screen, and a width for just those with a text.
+    void everyLabelIsInTheTable()
+    {
+        QCOMPARE(DesignWidths.size(), ScreenCount);
+        for (const auto &[screen, widths] : DesignWidths) {
+            TForm *form = OpenScreenNumber(screen);
+            const QList<TLabel *> labels = form->findChildren<TLabel *>();
+            QCOMPARE(labels.size(), widths.size());
+            for (TLabel *label : labels) {
+                const int number = label->objectName().mid(QStringLiteral("Label").size()).toInt();
+                QVERIFY2(number >= 1 && number <= widths.size(), qPrintable(label->objectName()));
+                QVERIFY2((widths[number - 1] != 0) == !label->Caption().isEmpty(),
+                         qPrintable(QStringLiteral("TForm%1.%2").arg(screen).arg(label->objectName())));
+            }
+        }
+    }
+};
+
+WORD_GROUPS_TEST_MAIN(LabelWidthTest)
+#include "label_width_test.moc"

@@ -1,0 +1,149 @@
+#pragma once
+// Helpers for tests that drive real windows of the program.
+#include "toolkit/Dialogs.h"
+#include "app/Program.h"
+#include "app/rules/OpenScreen.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TControls.h"
+#include "toolkit/TForm.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Runs the test class with the program's own application object.
+#define WORD_GROUPS_TEST_MAIN(TestClass)                                                                               \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TApplication app(argc, argv, ProgramTitle);                                                                    \
+        Application->Initialize();                                                                                     \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+
+// Starts the program as its entry does, short of the event loop: the 23
+// start-up instances, the first the main window, which is shown. Returns it.
+template <class Menu> Menu *startProgram()
+{
+    CreateStartupForms();
+    auto *menu = qobject_cast<Menu *>(Application->MainForm);
+    if (!menu)
+        qFatal("the main window is not the menu");
+    menu->Show();
+    return menu;
+}
+
+// Opens a new instance of a screen and waits until it is the active window.
+template <class T> T *openActive()
+{
+    T *screen = OpenScreen<T>();
+    if (!QTest::qWaitForWindowActive(screen))
+        qFatal("%s did not become active", T::staticMetaObject.className());
+    return screen;
+}
+
+inline TForm *openActive(int number)
+{
+    TForm *screen = OpenScreenNumber(number);
+    if (!QTest::qWaitForWindowActive(screen))
+        qFatal("TForm%d did not become active", number);
+    return screen;
+}
+
+// The name of an object's class: a screen's is "TForm7" and so on.
+inline QString className(const QObject *o)
+{
+    return QString::fromLatin1(o->metaObject()->className());
+}
+
+// The screens on view, in creation order.
+inline QList<TForm *> visibleScreens()
+{
+    QList<TForm *> shown;
+    for (TForm *form : Application->CreatedForms())
+        if (form->isVisible())
+            shown.append(form);
+    return shown;
+}
+
+template <class T> QList<T *> visible()
+{
+    QList<T *> found;
+    for (TForm *form : Application->CreatedForms())
+        if (auto *screen = qobject_cast<T *>(form); screen && screen->isVisible())
+            found.append(screen);
+    return found;
+}
+
+enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox };
+
+inline void dismiss(QMessageBox *box, Dismiss how)
+{
+    switch (how) {
+    case Dismiss::OkButton: box->buttons().constFirst()->click(); break;
+    case Dismiss::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+    case Dismiss::Space: QTest::keyClick(box->buttons().constFirst(), Qt::Key_Space); break;
+    case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+    case Dismiss::CloseBox: box->close(); break;
+    }
+}
+
+// Does an action that may show feedback dialogs; each dialog is read and
+// dismissed the chosen way as soon as it shows (after whileShown, if given, has
+// looked at the program with the dialog up). Returns the texts shown, in order.
+inline QStringList feedbackOf(const std::function<void()> &action, Dismiss how = Dismiss::OkButton,
+                              const std::function<void()> &whileShown = {})
+{
+    QStringList texts;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QMessageBox *box = ActiveMessageDlg();
+        if (!box || !box->isVisible())
+            return;
+        texts.append(box->text());
+        if (whileShown)
+            whileShown();
+        dismiss(box, how);
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return texts;
+}
+
+// The one feedback text an action shows, or an empty string for none.
+inline QString feedbackText(const std::function<void()> &action)
+{
+    const QStringList texts = feedbackOf(action);
+    return texts.isEmpty() ? QString() : texts.join(QLatin1Char('|'));
+}
+
+template <class T> T *control(QWidget *screen, const char *name)
+{
+    T *found = screen->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Types text as key presses, Cyrillic included (QTest::keyClicks takes Latin letters only).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Closes every screen but the main window and lets the released ones go.
+inline void closeAllScreens()
+{
+    for (TForm *form : Application->Forms())
+        if (form != Application->MainForm && form->isVisible())
+            form->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,412 @@
+// PlaySound on a real output: the null sink of the sound server that
+// null-sink.sh starts for this test. How long a play takes shows what played:
+// the sounds here are tones of known lengths.
+#include "app/rules/Feedback.h"
+#include "tests/support/Harness.h"
+#include "toolkit/Sound.h"
+#include "practice/Unit21.h"
+#include "practice/Unit23.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <signal.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A wave file of a tone: its header's format, and how much of the tone it
+// promises and holds (less for a truncated file), with stray bytes after it.
+struct Wave {
+    double Seconds = 1;
+    quint16 Channels = 1;
+    quint32 Rate = 22050;
+    quint16 Bits = 16;
+    quint16 Format = 1; // 1 PCM, 3 float, 6 A-law
+    double Held = -1; // seconds held, when not all that are promised
+    int Trailing = 0; // bytes after the last whole frame, counted in the data's size
+};
+
+QByteArray wave(const Wave &w)
+{
+    const int frameBytes = w.Channels * w.Bits / 8;
+    const auto frames = [&](double seconds) { return qint64(seconds * w.Rate); };
+    const quint32 promised = quint32(frames(w.Seconds) * frameBytes + w.Trailing);
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + promised);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << w.Format << w.Channels << w.Rate << quint32(w.Rate * frameBytes) << quint16(frameBytes)
+        << w.Bits;
+    out.writeRawData("data", 4);
+    out << promised;
+    const qint64 held = frames(w.Held < 0 ? w.Seconds : w.Held);
+    for (qint64 i = 0; i < held; ++i) {
+        const double level = 0.25 * std::sin(2 * M_PI * 440 * double(i) / w.Rate);
+        for (int c = 0; c < w.Channels; ++c) {
+            if (w.Format == 3)
+                out << float(level);
+            else if (w.Bits == 8)
+                out << quint8(128 + 127 * level);
+            else if (w.Bits == 24)
+                out << quint8(0) << qint16(32767 * level);
+            else
+                out << qint16(32767 * level);
+        }
+    }
+    if (w.Held < 0)
+        data.append(w.Trailing, '\x11');
+    return data;
+}
+
+QByteArray toneWave(double seconds, double held = -1)
+{
+    return wave({.Seconds = seconds, .Held = held});
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+struct Play {
+    bool Played = false;
+    double Seconds = 0;
+    QByteArray Printed; // what went to the terminal meanwhile
+};
+
+Play play(const QString &fileName)
+{
+    Play result;
+    QTemporaryFile terminal;
+    terminal.open();
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(terminal.handle(), 2);
+    QElapsedTimer clock;
+    clock.start();
+    result.Played = PlaySound(fileName);
+    result.Seconds = clock.elapsed() / 1000.0;
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    terminal.seek(0);
+    result.Printed = terminal.readAll();
+    return result;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray randomBytes(int size)
+{
+    QRandomGenerator random(11);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+int openDescriptors()
+{
+    return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+// Whether the sound server's null sink is playing a stream.
+bool streamPlaying()
+{
+    FILE *list = popen("pactl list short sinks 2>/dev/null", "r");
+    if (!list)
+        return false;
+    char line[512];
+    bool running = false;
+    while (std::fgets(line, sizeof line, list))
+        running = running || QByteArray(line).contains("RUNNING");
+    pclose(list);
+    return running;
+}
+
+bool anyWindowShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+// The lengths of the tones that stand in the test's sound theme.
+constexpr double DialogInformation = 0.6;
+constexpr double Bell = 0.3;
+constexpr double Applause = 3.0;
+
+} // namespace
+
+class PlaySoundTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+    QString theme;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(root.isValid());
+        // A desktop sound theme of our own, and nothing of the machine's.
+        theme = root.filePath("share/sounds/freedesktop/stereo");
+        QVERIFY(QDir().mkpath(theme) && QDir().mkpath(root.filePath("work")));
+        QVERIFY(write(root.filePath("share/sounds/freedesktop/index.theme"),
+                      "[Sound Theme]\nName=Test\nDirectories=stereo\n\n[stereo]\nOutputProfile=stereo\n"));
+        qputenv("XDG_DATA_DIRS", root.filePath("share").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", root.filePath("home").toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", root.filePath("cache").toLocal8Bit());
+    }
+
+    // The sounds of a test are named in a scratch folder, never in the source
+    // tree; every test starts with both sounds of the theme.
+    void init()
+    {
+        QVERIFY(QDir::setCurrent(root.filePath("work")));
+        QVERIFY(write(theme + "/dialog-information.wav", toneWave(DialogInformation)));
+        QVERIFY(write(theme + "/bell.wav", toneWave(Bell)));
+    }
+
+    void cleanup()
+    {
+        closeAllScreens();
+        if (Application->MainForm)
+            Application->MainForm->hide();
+    }
+
+    // A name without a directory is found in the current one, and the call
+    // returns when the sound has ended.
+    void playsAFileToItsEnd()
+    {
+        QVERIFY(write("tone.wav", toneWave(1.2)));
+        const Play p = play("tone.wav");
+        QVERIFY(p.Played);
+        QVERIFY2(p.Seconds >= 1.15 && p.Seconds < 2.2, qPrintable(QString::number(p.Seconds)));
+        QCOMPARE(p.Printed, QByteArray());
+    }
+
+    // Wave files of every shape a sound can have, odd ones too, play to their
+    // end; played true means the play ended by itself, not by the call giving
+    // up on a server that does not finish it.
+    void soundFilesPlayToTheirEnd_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("the applause") << readFile(SOUNDS_DIR "/applause.wav") << Applause;
+        QTest::newRow("stereo, a partial frame at the end") << wave({.Channels = 2, .Trailing = 2}) << 1.0;
+        QTest::newRow("mono, a stray byte at the end") << wave({.Trailing = 1}) << 1.0;
+        QTest::newRow("8-bit") << wave({.Bits = 8}) << 1.0;
+        QTest::newRow("24-bit") << wave({.Bits = 24}) << 1.0;
+        QTest::newRow("float") << wave({.Bits = 32, .Format = 3}) << 1.0;
+        QTest::newRow("3 channels") << wave({.Channels = 3}) << 1.0;
+        QTest::newRow("7 channels at 8,000 Hz") << wave({.Channels = 7, .Rate = 8000}) << 1.0;
+        QTest::newRow("8 channels at 8,000 Hz") << wave({.Channels = 8, .Rate = 8000}) << 1.0;
+        QTest::newRow("stereo at 192,000 Hz") << wave({.Channels = 2, .Rate = 192000}) << 1.0;
+    }
+
+    void soundFilesPlayToTheirEnd()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(double, seconds);
+        QVERIFY(bytes.size() > 44);
+        QVERIFY(write("applause.wav", bytes));
+        const Play p = play("applause.wav");
+        QVERIFY(p.Played);
+        QVERIFY2(p.Seconds >= seconds - 0.05 && p.Seconds < seconds + 0.9, qPrintable(QString::number(p.Seconds)));
+        QCOMPARE(p.Printed, QByteArray());
+    }
+
+    // A file that holds no sound to play, or one no sound would have (too
+    // slow, too fast, too many channels, not PCM or float samples): the
+    // default sound in its place, and nothing shown, printed or hanging.
+    void badFilesFallBack_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes"); // what a plain file holds
+        QTest::addColumn<double>("shortest");
+        QTest::addColumn<double>("longest");
+        const double a = DialogInformation - 0.05, b = DialogInformation + 0.9;
+        QTest::newRow("missing") << "missing" << QByteArray() << a << b;
+        QTest::newRow("not a wave file") << "file" << QByteArray("This is not a sound.\n") << a << b;
+        QTest::newRow("empty") << "file" << QByteArray() << a << b;
+        QTest::newRow("random bytes") << "file" << randomBytes(1 << 16) << a << b;
+        QTest::newRow("a partial frame only") << "file" << wave({.Seconds = 0, .Trailing = 1}) << a << b;
+        QTest::newRow("1 Hz, 97 bytes") << "file" << wave({.Seconds = 53, .Rate = 1, .Bits = 8}) << a << b;
+        QTest::newRow("1 Hz, a stray byte") << "file" << wave({.Seconds = 26, .Rate = 1, .Trailing = 1}) << a << b;
+        QTest::newRow("4,000 Hz") << "file" << wave({.Rate = 4000}) << a << b;
+        QTest::newRow("384,000 Hz") << "file" << wave({.Seconds = 0.2, .Rate = 384000}) << a << b;
+        QTest::newRow("9 channels") << "file" << wave({.Seconds = 0.2, .Channels = 9}) << a << b;
+        QTest::newRow("A-law") << "file" << wave({.Bits = 8, .Format = 6}) << a << b;
+        QTest::newRow("a directory of that name") << "directory" << QByteArray() << a << b;
+        QTest::newRow("a pipe of that name") << "pipe" << QByteArray() << a << b;
+        QTest::newRow("unreadable") << "unreadable" << QByteArray() << a << b;
+        // What it holds plays, or the default sound: either way not the length its header promises.
+        QTest::newRow("truncated") << "truncated" << QByteArray() << 0.15 << 1.1;
+    }
+
+    void badFilesFallBack()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(double, shortest);
+        QFETCH(double, longest);
+        const QString name = QTest::currentDataTag() + QString(".wav");
+        if (kind == "file")
+            QVERIFY(write(name, bytes));
+        else if (kind == "directory")
+            QVERIFY(QDir().mkdir(name));
+        else if (kind == "pipe")
+            QCOMPARE(mkfifo(qPrintable(name), 0600), 0);
+        else if (kind == "truncated")
+            QVERIFY(write(name, toneWave(2.0, 0.2)));
+        else if (kind == "unreadable") {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            QVERIFY(write(name, toneWave(1.2)));
+            QVERIFY(QFile::setPermissions(name, {}));
+        }
+
+        const Play p = play(name);
+        QVERIFY(p.Played);
+        QVERIFY2(p.Seconds >= shortest && p.Seconds < longest, qPrintable(QString::number(p.Seconds)));
+        QCOMPARE(p.Printed, QByteArray());
+        QVERIFY(!anyWindowShown());
+    }
+
+    // A file that cannot be played leaves nothing open, however often it is tried.
+    void failedPlaysLeaveNothingOpen()
+    {
+        const QStringList names{"text.wav", "empty.wav", "random.wav"};
+        QVERIFY(write(names[0], "This is not a sound.\n"));
+        QVERIFY(write(names[1], {}));
+        QVERIFY(write(names[2], randomBytes(1 << 20)));
+        QVERIFY(play(names[0]).Played); // what the sound libraries open once and keep
+        const int before = openDescriptors();
+        for (int pass = 0; pass < 3; ++pass)
+            for (const QString &name : names)
+                QVERIFY(play(name).Played);
+        QCOMPARE(openDescriptors(), before);
+    }
+
+    // Without the theme's information sound its bell stands in; without
+    // either, nothing is heard and the call returns at once.
+    void bellThenSilence()
+    {
+        QVERIFY(QFile::remove(theme + "/dialog-information.wav"));
+        Play p = play("missing.wav");
+        QVERIFY(p.Played);
+        QVERIFY2(p.Seconds >= Bell - 0.05 && p.Seconds < Bell + 0.9, qPrintable(QString::number(p.Seconds)));
+
+        QVERIFY(QFile::remove(theme + "/bell.wav"));
+        p = play("missing.wav");
+        QVERIFY(!p.Played);
+        QVERIFY2(p.Seconds < 0.5, qPrintable(QString::number(p.Seconds)));
+        QCOMPARE(p.Printed, QByteArray());
+    }
+
+    // The last exercise: the applause plays to its end after the completion
+    // screen has opened, and no event at all is handled meanwhile.
+    void applauseHoldsTheProgramUntilItsEnd()
+    {
+        QVERIFY(QDir::setCurrent(SOUNDS_DIR));
+        CreateStartupForms();
+        Application->MainForm->Show();
+        auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
+        QVERIFY(QTest::qWaitForWindowActive(exercise));
+        for (TLabel *word : exercise->KeyWords())
+            QTest::mouseClick(word, Qt::LeftButton);
+
+        // A timer that ticks whenever the program handles events.
+        QList<qint64> ticks{0};
+        QElapsedTimer clock;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout, [&] { ticks.append(clock.elapsed()); });
+        clock.start();
+        ticker.start();
+        const QStringList said = feedbackOf([&] { QTest::mouseClick(exercise->BitBtn1, Qt::LeftButton); });
+        const qint64 took = clock.elapsed();
+        QTest::qWait(100);
+        ticker.stop();
+
+        QCOMPARE(said, QStringList{WellDone});
+        QCOMPARE(visible<TForm23>().size(), 1);
+        QVERIFY2(took >= 2950 && took < 6000, qPrintable(QString::number(took)));
+        qint64 longestPause = 0;
+        for (int i = 1; i < ticks.size(); ++i)
+            longestPause = qMax(longestPause, ticks[i] - ticks[i - 1]);
+        QVERIFY2(longestPause >= 2900, qPrintable(QString::number(longestPause)));
+    }
+
+    // No sound server and no sound card: silence, at once, without a word.
+    void silentWithNothingToPlayOn()
+    {
+        QVERIFY(write(root.filePath("alsa.conf"), {}));
+        qputenv("PULSE_SERVER", "unix:" + root.filePath("no-server").toLocal8Bit());
+        qputenv("ALSA_CONFIG_PATH", root.filePath("alsa.conf").toLocal8Bit());
+        QVERIFY(write("tone.wav", toneWave(1.2)));
+        const Play p = play("tone.wav");
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("ALSA_CONFIG_PATH");
+        QVERIFY(!p.Played);
+        QVERIFY2(p.Seconds < 0.5, qPrintable(QString::number(p.Seconds)));
+        QCOMPARE(p.Printed, QByteArray());
+        QVERIFY(!anyWindowShown());
+    }
+
+    // A sound server that takes the applause and then stalls holds the
+    // program only a few seconds past the applause's own length: the call
+    // gives up on it and the program goes on.
+    void aStalledServerIsGivenUpOn()
+    {
+        const pid_t server = qEnvironmentVariableIntValue("NULL_SINK_PIPEWIRE_PID");
+        QVERIFY(server > 0);
+        QFile::remove("applause.wav");
+        QVERIFY(QFile::copy(SOUNDS_DIR "/applause.wav", "applause.wav"));
+        // Stops the server once the stream plays (no earlier sound's is left);
+        // lets it go on when the call has returned, or after 20 s at the latest.
+        QTRY_VERIFY_WITH_TIMEOUT(!streamPlaying(), 10000);
+        std::atomic<bool> returned = false, stalled = false;
+        std::thread staller([&] {
+            QElapsedTimer clock;
+            clock.start();
+            while (!returned && !streamPlaying() && clock.elapsed() < 10000)
+                ;
+            if (!returned && kill(server, SIGSTOP) == 0)
+                stalled = true;
+            while (!returned && clock.elapsed() < 20000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            kill(server, SIGCONT);
+        });
+        const Play p = play("applause.wav");
+        returned = true;
+        staller.join();
+        QVERIFY(stalled);
+        QVERIFY2(!p.Played, qPrintable(QString::number(p.Seconds)));
+        QVERIFY2(p.Seconds >= Applause && p.Seconds < Applause + 5, qPrintable(QString::number(p.Seconds)));
+        QCOMPARE(p.Printed, QByteArray());
+        // The server plays again once it is let go.
+        QVERIFY(play("applause.wav").Played);
+    }
+};
+
+WORD_GROUPS_TEST_MAIN(PlaySoundTest)
+#include "play_sound_test.moc"

@@ -1,0 +1,442 @@
+// The toolkit's rules on a small window of its own: keyboard, focus, the
+// message box, the stack rule and pictures.
+#include "tests/support/Harness.h"
+#include "app/rules/Look.h"
+#include "toolkit/WindowBands.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QSignalSpy>
+
+class KeysForm : public TForm {
+    Q_OBJECT
+public:
+    TLabel *Label1 = nullptr;
+    TEdit *Edit1 = nullptr;
+    TCheckBox *CheckBox1 = nullptr;
+    TBitBtn *BitBtn1 = nullptr; // bkIgnore
+    TBitBtn *BitBtn2 = nullptr; // bkOK, the first default button
+    TBitBtn *BitBtn3 = nullptr; // bkCancel
+    TBitBtn *BitBtn4 = nullptr; // bkOK
+    TRadioButton *RadioButton1 = nullptr;
+    TRadioButton *RadioButton2 = nullptr;
+    TLabel *Label2 = nullptr; // words to click, created out of reading order
+    TLabel *Label3 = nullptr;
+    QStringList pressed;
+
+protected:
+    void design() override
+    {
+        const TFont font = Times(19, fsRegular, clWindowText);
+        setWindow("Keys", 0, 0, 500, 300, alCustom);
+        // Creation order differs from tab order on purpose.
+        Label1 = new TLabel(this, "Label1", {8, 8, 100, 21}, "Label", font);
+        BitBtn1 = new TBitBtn(this, "BitBtn1", {8, 200, 90, 33}, "Ignore", bkIgnore, font, 3);
+        BitBtn2 = new TBitBtn(this, "BitBtn2", {108, 200, 90, 33}, "OK", bkOK, font, 4);
+        BitBtn3 = new TBitBtn(this, "BitBtn3", {208, 200, 90, 33}, "Cancel", bkCancel, font, 5);
+        BitBtn4 = new TBitBtn(this, "BitBtn4", {308, 200, 90, 33}, "OK 2", bkOK, font, 6);
+        Edit1 = new TEdit(this, "Edit1", {8, 40, 200, 27}, font, 0);
+        CheckBox1 = new TCheckBox(this, "CheckBox1", {8, 80, 200, 25}, "Check", &font, 1);
+        RadioButton1 = new TRadioButton(this, "RadioButton1", {8, 110, 200, 25}, "One", font, 2);
+        RadioButton2 = new TRadioButton(this, "RadioButton2", {8, 140, 200, 25}, "Two", font, 7);
+        Label2 = new TLabel(this, "Label2", {120, 260, 60, 21}, "второе", font, crHandPoint);
+        Label3 = new TLabel(this, "Label3", {8, 260, 60, 21}, "первое", font, crHandPoint);
+        for (TBitBtn *b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+            b->OnClick = [this, b] { pressed.append(b->objectName()); };
+        for (TLabel *l : {Label2, Label3})
+            l->OnClick = [this, l] { pressed.append(l->objectName()); };
+    }
+};
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+    KeysForm *form = nullptr;
+
+    void openForm()
+    {
+        form = OpenScreen<KeysForm>();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+private slots:
+    void init() { openForm(); }
+    void cleanup() { closeAllScreens(); }
+
+    void focusStartsOnTheFirstTabStop()
+    {
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(form->Label1->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The radio group is one tab stop: its first button in tab order while
+    // none is chosen, else the chosen one. The words to click come last, in
+    // reading order.
+    void tabFollowsTabOrderAndReachesARadioGroupOnce()
+    {
+        QStringList order;
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order,
+                 QStringList({"CheckBox1", "RadioButton1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Label3",
+                              "Label2", "Edit1"}));
+        form->RadioButton2->SetChecked(true);
+        form->BitBtn4->setFocus();
+        QTest::keyClick(form->BitBtn4, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton2);
+        QTest::keyClick(form->RadioButton2, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form->BitBtn4);
+    }
+
+    void arrowsMoveAmongButtonsAndWords_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("button") << "BitBtn2";
+        QTest::newRow("word") << "Label3";
+    }
+
+    void arrowsMoveAmongButtonsAndWords()
+    {
+        QFETCH(QString, from);
+        auto *start = control<QWidget>(form, from.toLatin1());
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Up);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next != start);
+        QTest::keyClick(next, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QVERIFY(form->pressed.isEmpty());
+    }
+
+    // Within the group the arrows move the focus, and Space chooses.
+    void arrowsMoveWithinTheRadioGroupAndSpaceChooses()
+    {
+        form->RadioButton1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->RadioButton1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton2);
+        QVERIFY(!form->RadioButton1->Checked() && !form->RadioButton2->Checked());
+        QTest::keyClick(form->RadioButton2, Qt::Key_Space);
+        QVERIFY(form->RadioButton2->Checked());
+        QCOMPARE(form->RadioButton2->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(form->RadioButton1->focusPolicy(), Qt::ClickFocus);
+    }
+
+    // Space or Enter on a focused word is its click; a mouse click on it
+    // leaves the focus where it was; a label without a click action is no stop.
+    void aFocusedWordIsClickedBySpaceOrEnter()
+    {
+        QCOMPARE(form->Label1->focusPolicy(), Qt::NoFocus);
+        form->Label3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Label3, Qt::Key_Space);
+        QTest::keyClick(form->Label3, Qt::Key_Return);
+        QTest::keyClick(form->Label3, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(form->pressed, QStringList({"Label3", "Label3"}));
+        QTest::mouseClick(form->Label2, Qt::LeftButton);
+        QCOMPARE(form->pressed, QStringList({"Label3", "Label3", "Label2"}));
+        QCOMPARE(QApplication::focusWidget(), form->Label3);
+    }
+
+    // Tab into an edit with text selects it, so typing replaces it.
+    void tabSelectsTheTextOfAnEdit()
+    {
+        form->Edit1->SetText(QStringLiteral("слово"));
+        form->Label2->setFocus();
+        QTest::keyClick(form->Label2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("слово"));
+    }
+
+    // The word the keyboard has reached shows a focus rectangle.
+    void aFocusedWordShowsAFocusRectangle()
+    {
+        const QImage unfocused = form->Label3->grab().toImage();
+        form->BitBtn4->setFocus();
+        QTest::keyClick(form->BitBtn4, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Label3);
+        QVERIFY(form->Label3->grab().toImage() != unfocused);
+    }
+
+    void dialogKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("hideFirstOk");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Enter in an edit: first default button")
+            << "Edit1" << int(Qt::Key_Return) << 0 << false << "BitBtn2";
+        QTest::newRow("keypad Enter in an edit")
+            << "Edit1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << "BitBtn2";
+        QTest::newRow("Enter on a check box") << "CheckBox1" << int(Qt::Key_Return) << 0 << false << "BitBtn2";
+        QTest::newRow("first default button hidden") << "Edit1" << int(Qt::Key_Return) << 0 << true << "BitBtn4";
+        QTest::newRow("Enter on a focused button") << "BitBtn1" << int(Qt::Key_Return) << 0 << false << "BitBtn1";
+        QTest::newRow("Enter on the second default button")
+            << "BitBtn4" << int(Qt::Key_Return) << 0 << false << "BitBtn4";
+        QTest::newRow("Space on a focused button") << "BitBtn1" << int(Qt::Key_Space) << 0 << false << "BitBtn1";
+        QTest::newRow("Esc in an edit") << "Edit1" << int(Qt::Key_Escape) << 0 << false << "BitBtn3";
+        QTest::newRow("Esc on another button") << "BitBtn1" << int(Qt::Key_Escape) << 0 << false << "BitBtn3";
+        QTest::newRow("Shift+Enter") << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << "";
+        QTest::newRow("Ctrl+Enter on a button")
+            << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << "";
+        QTest::newRow("Alt+Enter") << "CheckBox1" << int(Qt::Key_Return) << int(Qt::AltModifier) << false << "";
+        QTest::newRow("Ctrl+Esc") << "Edit1" << int(Qt::Key_Escape) << int(Qt::ControlModifier) << false << "";
+        QTest::newRow("Shift+Esc") << "BitBtn1" << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << false << "";
+    }
+
+    void dialogKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, hideFirstOk);
+        QFETCH(QString, pressed);
+        form->BitBtn2->setVisible(!hideFirstOk);
+        auto *target = control<QWidget>(form, focus.toLatin1());
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form->pressed.join(','), pressed);
+    }
+
+    void spaceTogglesTheFocusedCheckBox()
+    {
+        form->CheckBox1->setFocus();
+        QTest::keyClick(form->CheckBox1, Qt::Key_Space);
+        QVERIFY(form->CheckBox1->Checked());
+        QVERIFY(form->pressed.isEmpty());
+    }
+
+    void radioButtonsOfAWindowFormOneGroup()
+    {
+        QTest::mouseClick(form->RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
+        QVERIFY(!form->RadioButton1->Checked());
+        QVERIFY(form->RadioButton2->Checked());
+    }
+
+    void closeButtonClosesItsWindowWithoutHandler()
+    {
+        auto *button = new TBitBtn(form, "BitBtn5", {400, 250, 90, 33}, "Close", bkClose,
+                                   Times(19, fsRegular, clWindowText), 8);
+        button->show();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->pressed.isEmpty());
+    }
+
+    // The feedback dialog: caption, text, modality; every way of
+    // dismissing it lets the caller go on, and the window it came from is active again.
+    void messageBox_data()
+    {
+        QTest::addColumn<Dismiss>("how");
+        QTest::newRow("OK") << Dismiss::OkButton;
+        QTest::newRow("Enter") << Dismiss::Enter;
+        QTest::newRow("Space") << Dismiss::Space;
+        QTest::newRow("Esc") << Dismiss::Escape;
+        QTest::newRow("close box") << Dismiss::CloseBox;
+    }
+
+    void messageBox()
+    {
+        QFETCH(Dismiss, how);
+        QString caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        bool blocked = false;
+        bool centred = false;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            QMessageBox *box = ActiveMessageDlg();
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->buttons().size();
+            centred = QTest::qWaitFor(
+                [box] { return (box->frameGeometry().center() - QPoint(512, 384)).manhattanLength() <= 2; });
+            // While it is open the screens take no clicks from the window system.
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                              form->BitBtn1->mapTo(form, form->BitBtn1->rect().center()));
+            blocked = form->pressed.isEmpty();
+            dismiss(box, how);
+        });
+        MessageDlg("Молодец!", mtInformation, mbOK, 0);
+        QCOMPARE(text, QString("Молодец!"));
+        QCOMPARE(caption, QString("Information"));
+        QCOMPARE(icon, QMessageBox::Information);
+        QCOMPARE(buttons, 1);
+        QVERIFY(blocked);
+        QVERIFY(centred);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(ActiveMessageDlg(), nullptr);
+    }
+
+    void stackRule_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QList<QRect>>("windows");
+        QTest::addColumn<QList<QRect>>("placed");
+        const QRect desktop(0, 0, 1024, 738);
+        QTest::newRow("menu and first exercise") << desktop << QList<QRect>{{0, 389, 1025, 349}, {0, 0, 1027, 390}}
+                                                 << QList<QRect>{{0, 390, 1024, 349}, {0, 0, 1024, 390}};
+        QTest::newRow("second exercise pushes the first down")
+            << desktop << QList<QRect>{{0, 389, 1025, 349}, {0, 390, 1024, 349}, {0, 0, 1024, 390}}
+            << QList<QRect>{{0, 390, 1024, 349}, {0, 739, 1024, 349}, {0, 0, 1024, 390}};
+        QTest::newRow("task bar at the top")
+            << QRect(0, 30, 1024, 738) << QList<QRect>{{0, 0, 1027, 390}, {0, 387, 1024, 351}}
+            << QList<QRect>{{0, 30, 1024, 390}, {0, 420, 1024, 351}};
+        QTest::newRow("equal tops: the one listed first stays first")
+            << desktop << QList<QRect>{{0, 390, 1024, 351}, {0, 390, 1024, 349}, {0, 0, 1024, 390}}
+            << QList<QRect>{{0, 390, 1024, 351}, {0, 741, 1024, 349}, {0, 0, 1024, 390}};
+        QTest::newRow("wider desktop") << QRect(0, 0, 1280, 994) << QList<QRect>{{0, 0, 1027, 390}}
+                                       << QList<QRect>{{0, 0, 1280, 390}};
+    }
+
+    void stackRule()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QList<QRect>, windows);
+        QFETCH(QList<QRect>, placed);
+        QCOMPARE(stackTop(workArea, windows), placed);
+    }
+
+    void bandWindowsAreCutOnShortWorkAreas_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QRect>("placed");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("shown");
+        const QRect netbook(0, 0, 1024, 600);
+        QTest::newRow("netbook: cut at the bottom") << netbook << QRect(0, 390, 1024, 349) << 330 << 210;
+        QTest::newRow("netbook: out of view, whole") << netbook << QRect(0, 600, 1024, 349) << 330 << 349;
+        QTest::newRow("task bar: the controls fit, whole")
+            << QRect(0, 0, 1024, 738) << QRect(0, 390, 1024, 352) << 340 << 352;
+        QTest::newRow("task bar: the controls do not fit, cut")
+            << QRect(0, 0, 1024, 738) << QRect(0, 390, 1024, 352) << 350 << 348;
+        QTest::newRow("desktop: room for all") << QRect(0, 0, 1024, 768) << QRect(0, 390, 1024, 352) << 352 << 352;
+    }
+
+    void bandWindowsAreCutOnShortWorkAreas()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QRect, placed);
+        QFETCH(int, needed);
+        QFETCH(int, shown);
+        QCOMPARE(shownHeight(workArea, placed, needed), shown);
+    }
+
+    void theTopBandIsCutWhenItNearlyFillsTheWorkArea_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<int>("cut");
+        QTest::newRow("desktop") << QRect(0, 0, 1024, 768) << 0;
+        QTest::newRow("netbook: a third left below") << QRect(0, 0, 1024, 600) << 0;
+        QTest::newRow("1920 x 1080 at 2") << QRect(0, 0, 960, 540) << 30;
+        QTest::newRow("1366 x 768 at 2, lower than the menu") << QRect(0, 0, 683, 384) << 134;
+    }
+
+    void theTopBandIsCutWhenItNearlyFillsTheWorkArea()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(int, cut);
+        QCOMPARE(topBandCut(workArea, 390), cut);
+    }
+
+    void badPicturesRaiseErrors_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QFile file(":/pictures/menu-arrows.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a JPEG") << QByteArray("GIF89a not a picture at all");
+        QTest::newRow("header only") << good.left(200);
+        QTest::newRow("truncated") << good.left(good.size() / 2);
+        QByteArray corrupt = good;
+        for (int i = good.size() / 3; i < good.size() / 3 + 64; ++i)
+            corrupt[i] = char(0xff);
+        QTest::newRow("corrupt scan data") << corrupt;
+    }
+
+    void badPicturesRaiseErrors()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY_THROWS_EXCEPTION(EJPEGError, TJPEGImage::decode(data));
+    }
+
+    void picturesDecodeAtTheirSize()
+    {
+        TJPEGImage picture;
+        picture.LoadFromResource(":/pictures/menu-arrows.jpg");
+        QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(940, 194));
+    }
+
+    // Pictures come out in the window's own pixel format, with the colours
+    // Qt's own JPEG reader (libjpeg too) gives them.
+    void picturesDecodeToTheWindowFormat_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QFile file(":/pictures/bear.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow("colour") << file.readAll();
+        QImage grey(64, 48, QImage::Format_Grayscale8);
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                grey.scanLine(y)[x] = uchar(x * 4 + y);
+        QByteArray greyJpeg;
+        QBuffer buffer(&greyJpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && grey.save(&buffer, "JPG"));
+        QTest::newRow("grey") << greyJpeg;
+    }
+
+    void picturesDecodeToTheWindowFormat()
+    {
+        QFETCH(QByteArray, data);
+        const QImage decoded = TJPEGImage::decode(data);
+        QCOMPARE(decoded.format(), QImage::Format_RGB32);
+        const QImage expected = QImage::fromData(data, "JPG").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(decoded, expected);
+    }
+
+    // The texts ask for the family that is drawn: "Times New Roman" where it
+    // is installed, else the one the system puts in its place, which has
+    // every Cyrillic letter and so needs no stand-ins looked up.
+    void fontsAskForTheInstalledFamily()
+    {
+        const QStringList installed = QFontDatabase::families();
+        for (TFontStyle style : {fsRegular, fsBold, fsItalic, fsBoldItalic}) {
+            const QFont font = Times(24, style, clBlack).qfont();
+            QVERIFY2(installed.contains(font.family()), qPrintable(font.family()));
+            QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont("Times New Roman")).family());
+            QVERIFY(font.styleStrategy() & QFont::NoFontMerging);
+        }
+        for (const QString &family : installed)
+            QCOMPARE(InstalledFamily(family).Family, family);
+    }
+
+    void aFailureInAHandlerIsShownAndTheProgramGoesOn()
+    {
+        form->BitBtn1->OnClick = [this] { new TImage(form, "Image9", {0, 0, 10, 10}, ":/pictures/missing.jpg"); };
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    texts << box->windowTitle() << box->text();
+                    QCOMPARE(box->icon(), QMessageBox::Critical);
+                    box->accept();
+                }
+        });
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0], ProgramTitle);
+        QVERIFY(texts[1].contains("missing.jpg"));
+        QVERIFY(form->isVisible());
+    }
+};
+
+WORD_GROUPS_TEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"

@@ -1,0 +1,30 @@
+#include "toolkit/Guard.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+QString Caption;
+}
+
+void SetErrorCaption(const QString &caption)
+{
+    Caption = caption;
+}
+
+void Guard(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        ShowException(QString::fromUtf8(e.what()));
+    }
+}
+
+void ShowException(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, Caption, message, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Running an event handler: a failure it raises is shown in the error box and
+// the program goes on. Needs no application object of the toolkit.
+#include <QString>
+
+#include <functional>
+
+void Guard(const std::function<void()> &handler);
+// The error box, application-modal, under the caption SetErrorCaption gave.
+void ShowException(const QString &message);
+// The program's title, which the error box carries.
+void SetErrorCaption(const QString &caption);
