@@ -29,7 +29,9 @@ void TForm::setWindow(const QString &caption, int left, int top, int width, int 
                       TWindowState state)
 {
     setWindowTitle(caption);
-    Bounds = QRect(left, top, width, height);
+    // The design's positions are on the desktop's primary screen, where the
+    // bands put the main window, whichever monitor lies at the top-left.
+    Bounds = QRect(left, top, width, height).translated(QGuiApplication::primaryScreen()->geometry().topLeft());
     Align = align;
     WindowState = state;
 }
@@ -257,8 +259,9 @@ QMargins TForm::frameMargins() const
 
 void TForm::FitToWorkArea()
 {
-    // A maximised window fills the work area, with or without a window manager.
-    const QRect area = screen()->availableGeometry();
+    // A maximised window fills the work area of the primary screen, where the
+    // main window is, with or without a window manager.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     placeClient(area.marginsRemoved(frameMargins()));
 }
 
