@@ -10,8 +10,9 @@ source tools/packages.sh
 # bus and compare its windows under several locales; the gallery test brings
 # its shots to 256 colours with imagemagick, and needs the desktop font the
 # gallery was drawn with (DejaVu Sans, in the message box); the package tests
-# build the Debian package and run Debian's checks on it.
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool imagemagick fonts-dejavu-core \
+# build the Debian package and run Debian's checks on it; the two-monitor
+# test sets up its monitors with xrandr (x11-xserver-utils).
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick fonts-dejavu-core \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
     qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
