@@ -4,6 +4,7 @@
 #include "toolkit/Guard.h"
 #include "toolkit/Keyboard.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TGraphics.h"
 #include "toolkit/TStyle.h"
 #include "toolkit/WindowBands.h"
 
@@ -34,6 +35,15 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     setStyle(new TStyle);
+    // The designs give the texts the standard light scheme's colours whatever
+    // the desktop's scheme is: faces, fills, marks and the focus take the
+    // style's own light colours too, or a dark or high-contrast scheme would
+    // put black captions on black buttons and ticks on black boxes. The
+    // selection's colour is the standard scheme's navy: the focus drawn in it
+    // stands out of the white windows and the button faces.
+    QPalette standard = style()->standardPalette();
+    standard.setColor(QPalette::Highlight, QColor::fromRgb(clNavy));
+    setPalette(standard);
     InstallAccessibility();
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);

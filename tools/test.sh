@@ -11,8 +11,10 @@ source tools/packages.sh
 # its shots to 256 colours with imagemagick, and needs the desktop font the
 # gallery was drawn with (DejaVu Sans, in the message box); the package tests
 # build the Debian package and run Debian's checks on it; the two-monitor
-# test sets up its monitors with xrandr (x11-xserver-utils).
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick fonts-dejavu-core \
+# test sets up its monitors with xrandr (x11-xserver-utils); the colour
+# scheme tests give the screens a desktop's dark and high-contrast schemes
+# through the qt6ct platform theme.
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils x11-xserver-utils qt6ct xdotool imagemagick fonts-dejavu-core \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
     qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
