@@ -50,6 +50,24 @@ private slots:
         QTRY_COMPARE(clientOnServer(exercise), QRect(1, 410, 1022, 324));
     }
 
+    // Centred by its frame, title bar included, once the window manager has framed it.
+    void theFeedbackDialogIsCentredByItsFrame()
+    {
+        QRect frame;
+        QMargins margins;
+        feedbackOf([] { MessageDlg(QStringLiteral("Молодец!"), mtInformation, mbOK, 0); }, Dismiss::OkButton, [&] {
+            QWidget *box = ActiveMessageDlg();
+            (void)QTest::qWaitFor([&] { return box->windowHandle()->frameMargins().top() > 0; }, 3000);
+            const QPoint centre(1024 / 2, 768 / 2);
+            (void)QTest::qWaitFor([&] { return (box->frameGeometry().center() - centre).manhattanLength() <= 2; }, 3000);
+            frame = box->frameGeometry();
+            margins = box->windowHandle()->frameMargins();
+        });
+        QCOMPARE(margins, QMargins(1, 20, 1, 1)); // a dialog frame: no grip at the bottom
+        QVERIFY2((frame.center() - QPoint(512, 384)).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("the frame's centre is at %1, %2").arg(frame.center().x()).arg(frame.center().y())));
+    }
+
     void minimisingTheMenuMinimisesTheProgram()
     {
         menu->BitBtn1Click();
