@@ -291,7 +291,8 @@ constexpr int DesignFrameHeight = 27;
 
 void TForm::FitFrame()
 {
-    if (!isVisible() || isMinimized())
+    // A window the pupil maximised is the window manager's to size.
+    if (!isVisible() || isMinimized() || (isMaximized() && WindowState != wsMaximized))
         return;
     if (WindowState == wsMaximized) {
         FitToWorkArea();
@@ -335,17 +336,71 @@ void TForm::hideEvent(QHideEvent *e)
 void TForm::moveEvent(QMoveEvent *e)
 {
     QWidget::moveEvent(e);
-    if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized || Align == alNone)
+    if (Placing || !isVisible() || isMinimized() || isMaximized() || WindowState == wsMaximized || Align == alNone)
         return;
-    // A window with an alignment refuses to be moved: put it back.
-    if (outerBounds().topLeft() != shownBounds().topLeft())
+    // A window with an alignment refuses to be moved: put it back. Some
+    // window managers (xfwm4, metacity, marco, kwin) ignore the request while
+    // they drag the window, or maximise it when it is dropped at the screen's
+    // top edge: it is put back again once the drag has ended.
+    if (outerBounds().topLeft() != shownBounds().topLeft()) {
         applyBounds();
+        watchDrag();
+    }
+}
+
+void TForm::watchDrag()
+{
+    if (!DragWatch) {
+        DragWatch = new QTimer(this);
+        DragWatch->setInterval(100);
+        connect(DragWatch, &QTimer::timeout, this, &TForm::putBackAfterDrag);
+    }
+    TicksSinceDrag = 0;
+    DragWatch->start();
+}
+
+void TForm::putBackAfterDrag()
+{
+    if (mouseButtonHeld()) {
+        TicksSinceDrag = 0;
+        return;
+    }
+    // The window manager's last word on the drop (a move, a maximising) may
+    // come a moment after the button is released: a few looks.
+    if (++TicksSinceDrag >= 3)
+        DragWatch->stop();
+    if (!isVisible() || isMinimized())
+        return;
+    if (isMaximized() && WindowState != wsMaximized)
+        showNormal();
+    // Qt keeps the place it asked for during the drag as the window's: the
+    // X server is asked where the window really is, and told again.
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        applyBounds();
+        return;
+    }
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t window = xcb_window_t(winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (!at)
+        return;
+    const qreal scale = devicePixelRatioF();
+    const QPoint wanted = shownBounds().marginsRemoved(frameMargins()).topLeft() * scale;
+    if (QPoint(at->dst_x, at->dst_y) != wanted) {
+        const uint32_t position[] = {uint32_t(wanted.x()), uint32_t(wanted.y())};
+        xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+        xcb_flush(connection);
+    }
+    free(at);
 }
 
 // Whether a mouse button is down now, as the window system has it: while the
 // window manager drags a frame, the program sees no button events. Where that
 // cannot be asked (not X11), a button counts as down.
-static bool mouseButtonHeld()
+bool TForm::mouseButtonHeld()
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
@@ -367,7 +422,7 @@ void TForm::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     if (Scroller)
         Scroller->setGeometry(rect());
-    if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized)
+    if (Placing || !isVisible() || isMinimized() || isMaximized() || WindowState == wsMaximized)
         return;
     // The window system reports the sizes the program asked for, late and
     // sometimes out of order, and a window manager framing the window can

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QString>
 
+class QTimer;
 class TBitBtn;
 
 enum TAlign { alNone, alTop, alCustom };
@@ -107,6 +108,9 @@ private:
     void applyBounds();
     void placeClient(const QRect &client);
     QRect outerBounds() const;
+    void watchDrag();
+    void putBackAfterDrag();
+    static bool mouseButtonHeld();
     QMargins frameMargins() const; // frame and title bar, where known
     void finishDesign();
 
@@ -115,6 +119,8 @@ private:
     bool FrameWatch = false;
     QRect Bounds;
     QRect Shown;
+    QTimer *DragWatch = nullptr; // looks for the end of a drag the window manager made
+    int TicksSinceDrag = 0;
     int FrameGrowth = 0; // height added to the bounds for a frame taller than the design's
     QRect shownBounds() const;
     QList<QSize> Requested; // client sizes asked of the window system since the pupil's last resize

@@ -115,7 +115,7 @@ int main(int argc, char *argv[])
         FramesTest test;
         result = QTest::qExec(&test, argc, argv);
     }
-    kill(wm, SIGTERM);
+    kill(-wm, SIGTERM);
     return result;
 }
 #include "frames_x11_test.moc"

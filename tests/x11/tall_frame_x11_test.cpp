@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
         TallFrameTest test;
         result = QTest::qExec(&test, argc, argv);
     }
-    kill(wm, SIGTERM);
+    kill(-wm, SIGTERM);
     return result;
 }
 #include "tall_frame_x11_test.moc"
