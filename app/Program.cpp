@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Program.h"
 
+#include "app/OneCopy.h"
 #include "app/ScreenList.h"
 #include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
@@ -84,6 +87,9 @@ int RunProgram(int &argc, char *argv[])
     OuterHandler = qInstallMessageHandler(holdWhileConnecting);
     TApplication app(argc, argv, ProgramTitle);
     releaseHeldMessages();
+    // Another copy runs on this desktop: it has come to the front instead.
+    if (!ClaimOneCopy())
+        return 0;
     Application->Initialize();
     CreateStartupForms();
     Application->Run();

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every screen of the program, in the order of their numbers: UnitN holds
 # TFormN. The build compiles these screens and no other, and makes
 # app/ScreenList.h from this list for the program, the tests and the tools.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells when a window's first frame since it was shown is on the X server:
 // the window has been painted and the paint flushed, then one round trip to

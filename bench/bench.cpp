@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark: runs the program and its floors (bench-startup, bench-chain
 // and bench-floor, beside this one; the start-up instructions under valgrind)
 // and prints one table, ending with machine-readable lines.

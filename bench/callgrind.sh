@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the instruction counts of start-up (process start to the menu's first
 # frame) and of the text floor under valgrind's callgrind, and their ratio: a
 # figure that timing noise cannot move. Builds the benchmark in Release first

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program driven through the practice chain by the benchmark. Modes:
 //   --chain PASSES     start up, then run the practice chain PASSES times with
 //                      right answers, timing every move (its dialog painted and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floors the program is measured against: bare Qt Widgets programs doing
 // the same kind of work, each ended (time and memory printed) at its first
 // frame. Modes:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked with the program's own app/main.cpp into bench-startup: start-up as
 // the benchmark times it. The probe is installed as the application object is
 // built; at the menu's first frame it prints the time and memory and ends the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every pictures/src/NAME.svg to pictures/NAME.jpg at the SVG's own pixel size:
 # rsvg-convert draws it on white, pngtopnm hands the pixels to cjpeg, which writes a baseline JPEG,
 # and wrjpgcom stores the SVG's Russian <desc> as the JPEG's comment: the program reads it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer key of a check-box exercise: the names of the boxes that must be
 // ticked. Every other check box of the screen must be clear.

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit10.h"
 
 #include "app/rules/Advance.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
 #include "practice/Unit11.h"
+#include "toolkit/Accessibility.h"
 
 namespace {
 
@@ -59,6 +62,27 @@ void TForm10::design()
     Label22->OnClick = [this] { Label22Click(); };
     for (TLabel *word : {Label4, Label6, Label8, Label10, Label12, Label14, Label16, Label18, Label20, Label22})
         word->Choosable = true;
+    DescribeAfter(Label2, Image1);
+    tellCount();
+}
+
+QString TForm10::count() const
+{
+    return QStringLiteral("найдено %1 из %2").arg(FoundCount).arg(WordsToFind);
+}
+
+void TForm10::tellCount()
+{
+    setAccessibleDescription(DialogSeen ? count() : ScreenText(Client()) + '\n' + count());
+}
+
+void TForm10::changeEvent(QEvent *e)
+{
+    TForm::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !DialogSeen) {
+        DialogSeen = true;
+        tellCount();
+    }
 }
 
 // A right word turns blue and counts once, however often it is clicked; the
@@ -68,6 +92,11 @@ void TForm10::rightWordClicked(TLabel *word)
     if (word->FontColor() != clBlue) {
         word->SetFontColor(clBlue);
         ++FoundCount;
+        tellCount();
+        Announce(word, count());
+    } else {
+        // Pressed again, the word is not silent either.
+        Announce(word, QStringLiteral("это слово уже найдено, ") + count());
     }
     if (FoundCount == WordsToFind)
         Advance<TForm11>(this);

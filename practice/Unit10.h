@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The homophone hunt: a verse about a bear whose line ends are clicked; the
 // four homophones turn blue, the other words explain what they are instead.
@@ -56,7 +58,15 @@ public:
 
 protected:
     void design() override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void rightWordClicked(TLabel *word);
+    // Tells a screen reader the count: the screen's description holds it after
+    // the task, picture and verse, or alone once a dialog has been over the
+    // screen, so that coming back it hears the count and the focused word and
+    // not the verse again. Each press on a right word announces it.
+    void tellCount();
+    QString count() const;
+    bool DialogSeen = false;
 };

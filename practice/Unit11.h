@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Verse question: косой, a scythe's and the rain's.
 #include "toolkit/TControls.h"

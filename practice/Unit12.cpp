@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit12.h"
 
 #include "app/rules/Advance.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
 #include "practice/Unit13.h"
+#include "toolkit/Accessibility.h"
 
 void TForm12::design()
 {
@@ -14,13 +17,13 @@ void TForm12::design()
     Label1 = new TLabel(this, "Label1", {400, 8, 309, 31}, "Что в этом стихотворении:", Times(27, fsRegular, clGreen));
     Image1 = new TImage(this, "Image1", {16, 8, 217, 305}, ":/pictures/magpies.jpg");
     // воро́на, the crow, and во́рона, the raven she scolds; со́рок, forty, and соро́к, of magpies.
-    Label2 = new TLabel(this, "Label2", {584, 56, 137, 27}, "Серая ворона", verse);
-    Label3 = new TLabel(this, "Label3", {584, 88, 172, 27}, "Отругала ворона", verse);
+    Label2 = new TLabel(this, "Label2", {584, 56, 137, 27}, "Серая воро́на", verse);
+    Label3 = new TLabel(this, "Label3", {584, 88, 172, 27}, "Отругала во́рона", verse);
     Label4 = new TLabel(this, "Label4", {584, 120, 204, 27}, "Рано утром с клёна.", verse);
     Label5 = new TLabel(this, "Label5", {584, 152, 240, 27}, "Эту новость по секрету", verse);
     Label6 = new TLabel(this, "Label6", {584, 184, 144, 27}, "За один денёк", verse);
     Label7 = new TLabel(this, "Label7", {584, 216, 235, 27}, "Разнесут по белу свету", verse);
-    Label8 = new TLabel(this, "Label8", {584, 248, 134, 27}, "Сорок сорок.", verse);
+    Label8 = new TLabel(this, "Label8", {584, 248, 134, 27}, "Со́рок соро́к.", verse);
     RadioButton1 = new TRadioButton(this, "RadioButton1", {264, 56, 137, 25}, "Омонимы", option, 0);
     RadioButton2 = new TRadioButton(this, "RadioButton2", {264, 104, 137, 25}, "Омофоны", option, 1);
     RadioButton3 = new TRadioButton(this, "RadioButton3", {264, 152, 137, 25}, "Омоформы", option, 2);
@@ -28,6 +31,8 @@ void TForm12::design()
     BitBtn1 = new TBitBtn(this, "BitBtn1", {448, 272, 129, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 
+    // A screen reader hears the picture after the task.
+    DescribeAfter(Label1, Image1);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit15.h"
 
 #include "toolkit/Accessibility.h"
@@ -39,15 +41,16 @@ void TForm15::design()
     CheckBox6 = new TCheckBox(this, "CheckBox6", {152, 232, 161, 25}, "Существует", &word, 5);
     CheckBox7 = new TCheckBox(this, "CheckBox7", {152, 256, 161, 25}, "Здравствует", &word, 6);
     CheckBox8 = new TCheckBox(this, "CheckBox8", {152, 280, 161, 25}, "Кормится", &word, 7);
-    BitBtn1 = new TBitBtn(this, "BitBtn1", {400, 264, 129, 33}, "Я ответил/а", bkIgnore, button, 8);
-    CheckBox9 = new TCheckBox(this, "CheckBox9", {592, 72, 161, 25}, "Обитают", &word, 9);
-    CheckBox10 = new TCheckBox(this, "CheckBox10", {592, 96, 161, 25}, "Существуют", &word, 10);
-    CheckBox11 = new TCheckBox(this, "CheckBox11", {592, 120, 161, 25}, "Здравствуют", &word, 11);
-    CheckBox12 = new TCheckBox(this, "CheckBox12", {592, 144, 161, 25}, "Кормятся", &word, 12);
-    CheckBox13 = new TCheckBox(this, "CheckBox13", {592, 216, 161, 25}, "Обитал", &word, 13);
-    CheckBox14 = new TCheckBox(this, "CheckBox14", {592, 240, 161, 25}, "Существовал", &word, 14);
-    CheckBox15 = new TCheckBox(this, "CheckBox15", {592, 264, 161, 25}, "Здравствовал", &word, 15);
-    CheckBox16 = new TCheckBox(this, "CheckBox16", {592, 288, 161, 25}, "Кормился", &word, 16);
+    // Tab goes through the sentences in their order; the answer button comes after the last.
+    BitBtn1 = new TBitBtn(this, "BitBtn1", {400, 264, 129, 33}, "Я ответил/а", bkIgnore, button, 16);
+    CheckBox9 = new TCheckBox(this, "CheckBox9", {592, 72, 161, 25}, "Обитают", &word, 8);
+    CheckBox10 = new TCheckBox(this, "CheckBox10", {592, 96, 161, 25}, "Существуют", &word, 9);
+    CheckBox11 = new TCheckBox(this, "CheckBox11", {592, 120, 161, 25}, "Здравствуют", &word, 10);
+    CheckBox12 = new TCheckBox(this, "CheckBox12", {592, 144, 161, 25}, "Кормятся", &word, 11);
+    CheckBox13 = new TCheckBox(this, "CheckBox13", {592, 216, 161, 25}, "Обитал", &word, 12);
+    CheckBox14 = new TCheckBox(this, "CheckBox14", {592, 240, 161, 25}, "Существовал", &word, 13);
+    CheckBox15 = new TCheckBox(this, "CheckBox15", {592, 264, 161, 25}, "Здравствовал", &word, 14);
+    CheckBox16 = new TCheckBox(this, "CheckBox16", {592, 288, 161, 25}, "Кормился", &word, 15);
 
     LabelGroup({Label4, Label5, Label6}, {CheckBox1, CheckBox2, CheckBox3, CheckBox4});
     LabelGroup({Label7, Label8}, {CheckBox5, CheckBox6, CheckBox7, CheckBox8});

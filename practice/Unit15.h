@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Synonyms: for each sentence, tick the more exact verb in place of "жить".
 #include "toolkit/TControls.h"

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit19.h"
 
 #include "app/rules/Advance.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
 #include "practice/Unit20.h"
+#include "toolkit/Accessibility.h"
 
 // Spaced for letters 24 pixels high, at which a space is 6 pixels wide.
 const TForm19::RowKey TForm19::RowKeys[RowCount] = {
@@ -75,19 +78,20 @@ void TForm19::design()
     Image22 = new TImage(this, "Image22", {264, 232, 33, 9}, redHorizontal);
     Image23 = new TImage(this, "Image23", {264, 256, 33, 9}, redHorizontal);
     Image24 = new TImage(this, "Image24", {264, 280, 33, 9}, redHorizontal);
+    // Tab goes row by row: each row's edit, then its own "Ввод".
     Edit1 = new TEdit(this, "Edit1", {600, 136, 121, 31}, typed, 0);
     BitBtn1 = new TBitBtn(this, "BitBtn1", {728, 136, 73, 25}, "Ввод", bkOK, button, 1);
     Edit2 = new TEdit(this, "Edit2", {600, 160, 121, 31}, typed, 2);
     BitBtn2 = new TBitBtn(this, "BitBtn2", {728, 160, 73, 25}, "Ввод", bkOK, button, 3);
     Edit3 = new TEdit(this, "Edit3", {600, 184, 121, 31}, typed, 4);
-    Edit4 = new TEdit(this, "Edit4", {600, 208, 121, 31}, typed, 5);
-    Edit5 = new TEdit(this, "Edit5", {600, 232, 121, 31}, typed, 6);
-    Edit6 = new TEdit(this, "Edit6", {600, 256, 121, 31}, typed, 7);
-    Edit7 = new TEdit(this, "Edit7", {600, 280, 121, 31}, typed, 8);
-    BitBtn3 = new TBitBtn(this, "BitBtn3", {728, 184, 73, 25}, "Ввод", bkOK, button, 9);
-    BitBtn4 = new TBitBtn(this, "BitBtn4", {728, 208, 73, 25}, "Ввод", bkOK, button, 10);
-    BitBtn5 = new TBitBtn(this, "BitBtn5", {728, 232, 73, 25}, "Ввод", bkOK, button, 11);
-    BitBtn6 = new TBitBtn(this, "BitBtn6", {728, 256, 73, 25}, "Ввод", bkOK, button, 12);
+    Edit4 = new TEdit(this, "Edit4", {600, 208, 121, 31}, typed, 6);
+    Edit5 = new TEdit(this, "Edit5", {600, 232, 121, 31}, typed, 8);
+    Edit6 = new TEdit(this, "Edit6", {600, 256, 121, 31}, typed, 10);
+    Edit7 = new TEdit(this, "Edit7", {600, 280, 121, 31}, typed, 12);
+    BitBtn3 = new TBitBtn(this, "BitBtn3", {728, 184, 73, 25}, "Ввод", bkOK, button, 5);
+    BitBtn4 = new TBitBtn(this, "BitBtn4", {728, 208, 73, 25}, "Ввод", bkOK, button, 7);
+    BitBtn5 = new TBitBtn(this, "BitBtn5", {728, 232, 73, 25}, "Ввод", bkOK, button, 9);
+    BitBtn6 = new TBitBtn(this, "BitBtn6", {728, 256, 73, 25}, "Ввод", bkOK, button, 11);
     BitBtn7 = new TBitBtn(this, "BitBtn7", {728, 280, 73, 25}, "Ввод", bkOK, button, 13);
 
     Rows = {{
@@ -99,10 +103,14 @@ void TForm19::design()
         {Label11, Edit6, BitBtn6},
         {Label17, Edit7, BitBtn7},
     }};
-    // A screen reader tells the rows apart by their cue words.
+    // A screen reader tells the rows apart by their cue words, and hears what
+    // the grid shows: how many letters a row takes and which is in the frame.
     const TLabel *cues[RowCount] = {Label4, Label7, Label12, Label13, Label14, Label15, Label16};
     for (int i = 0; i < RowCount; ++i) {
         Rows[i].Edit->setAccessibleName(cues[i]->Caption());
+        Rows[i].Edit->setAccessibleDescription(QStringLiteral("%1 букв, %2-я буква — в выделенном столбце")
+                                                   .arg(RowKeys[i].Word.size())
+                                                   .arg(FramedLetter));
         Rows[i].Button->setAccessibleName(Rows[i].Button->text() + ": " + cues[i]->Caption());
     }
 
@@ -155,6 +163,14 @@ void TForm19::judgeRow(int index)
         return;
     }
     row.Answer->SetCaption(key.Solved);
+    // The grid's letters are no text to a screen reader: it hears that the row
+    // is solved, and its edit and button say so from now on.
+    Announce(row.Edit, QStringLiteral("Решено: ") + key.Word);
+    row.Edit->setAccessibleDescription(QStringLiteral("решено"));
+    row.Button->setAccessibleDescription(QStringLiteral("решено"));
+    // Nothing is to be replaced in a solved row: reached again, its word is
+    // not selected, and a screen reader reads it once.
+    row.Edit->SelectOnTab = false;
     ++SolvedCount;
     if (SolvedCount == RowCount)
         Advance<TForm20>(this);

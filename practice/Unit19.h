@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The antonym crossword: seven rows whose third letters spell антоним.
 #include "toolkit/TControls.h"
@@ -73,6 +75,8 @@ public:
         QString Solved;
     };
     static const RowKey RowKeys[RowCount];
+    // The letter of each row that stands in the framed (red) column, counted from 1.
+    static constexpr int FramedLetter = 3;
 
     // Rows solved so far; a row counts once, on its first right answer.
     qint32 SolvedCount = 0;

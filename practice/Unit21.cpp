@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit21.h"
 
 #include "app/rules/Advance.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "toolkit/Sound.h"
 #include "practice/Unit23.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/Sound.h"
 
 void TForm21::design()
 {
@@ -51,13 +54,23 @@ void TForm21::design()
     Label20->OnClick = [this] { Label20Click(); };
     for (TLabel *word : {Label3, Label4, Label7, Label8, Label11, Label12, Label15, Label16, Label19, Label20})
         word->Choosable = true;
+    ChoiceOfTwo("Предложение 1", Label3, Label4);
+    ChoiceOfTwo("Предложение 2", Label7, Label8);
+    ChoiceOfTwo("Предложение 3", Label11, Label12);
+    ChoiceOfTwo("Предложение 4", Label15, Label16);
+    ChoiceOfTwo("Предложение 5", Label19, Label20);
+    // The answer comes after the words.
+    TabAfterWords(BitBtn1);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
 void TForm21::choose(TLabel *word, TLabel *partner)
 {
-    if (partner->FontColor() == clBlue)
+    if (partner->FontColor() == clBlue) {
         partner->SetFontColor(clBlack);
+        // A screen reader hears of the chosen word's state; of the cleared one only so.
+        Announce(word, QStringLiteral("«%1» больше не выбрано").arg(Word(partner)));
+    }
     word->SetFontColor(clBlue);
 }
 

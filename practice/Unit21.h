@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paronyms: choose the right word of each bracketed pair; then the end of the chain.
 #include "toolkit/TControls.h"

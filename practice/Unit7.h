@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The phrase exercise: homonyms on the left (вид), one polysemous word on the right (сжать).
 #include "toolkit/TControls.h"

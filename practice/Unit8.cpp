@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit8.h"
 
 #include "app/rules/Advance.h"
@@ -15,10 +17,10 @@ void TForm8::design()
     Image2 = new TImage(this, "Image2", {64, 40, 161, 273}, ":/pictures/kist.jpg");
     Image3 = new TImage(this, "Image3", {728, 80, 281, 145}, ":/pictures/kashka.jpg");
     Image4 = new TImage(this, "Image4", {256, 48, 209, 217}, ":/pictures/petrushka.jpg");
-    // Each box stands in the gap left of its picture.
+    // Each box stands in the gap left of its picture; Tab goes through them from the left.
     CheckBox1 = new TCheckBox(this, "CheckBox1", {40, 152, 17, 17}, QString(), nullptr, 0);
-    CheckBox2 = new TCheckBox(this, "CheckBox2", {480, 144, 17, 17}, QString(), nullptr, 1);
-    CheckBox3 = new TCheckBox(this, "CheckBox3", {232, 152, 17, 17}, QString(), nullptr, 2);
+    CheckBox2 = new TCheckBox(this, "CheckBox2", {480, 144, 17, 17}, QString(), nullptr, 2);
+    CheckBox3 = new TCheckBox(this, "CheckBox3", {232, 152, 17, 17}, QString(), nullptr, 1);
     CheckBox4 = new TCheckBox(this, "CheckBox4", {704, 144, 17, 17}, QString(), nullptr, 3);
     // The boxes have no caption: a screen reader names each by its picture's word.
     CheckBox1->setAccessibleName("кисть");

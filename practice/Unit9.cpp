@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit9.h"
 
 #include "app/rules/Advance.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
 #include "practice/Unit10.h"
+#include "toolkit/Accessibility.h"
 
 void TForm9::design()
 {
@@ -26,6 +29,8 @@ void TForm9::design()
     BitBtn1 = new TBitBtn(this, "BitBtn1", {504, 264, 129, 33}, "Я ответил/а", bkIgnore,
                           Times(19, fsRegular, clWindowText), 4);
 
+    // A screen reader hears the picture after the task.
+    DescribeAfter(Label1, Image1);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 

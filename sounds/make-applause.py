@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes applause.wav: a class of pupils clapping for about three seconds.
 
 Every pupil claps at a pace of their own; every clap is a short burst of

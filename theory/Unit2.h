@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first homonym page: homonyms and polysemous words told apart.
 #include "toolkit/TControls.h"

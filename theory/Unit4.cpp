@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "theory/Unit4.h"
 
 #include "app/rules/Look.h"
@@ -18,13 +20,14 @@ void TForm4::design()
                         text);
     Label6 = new TLabel(this, "Label6", {32, 144, 333, 27}, "лексической сочетаемости слов.", text);
     Label7 = new TLabel(this, "Label7", {104, 48, 113, 28}, "Синонимы", Times(24, fsBoldItalic, clNavy));
-    // Mark Twain's saying on the almost right word and the right word (the
-    // lightning bug and the lightning), retold in verse.
+    // Mark Twain's saying that the right word is to the almost right one as the
+    // lightning to the lightning bug, retold as a rhymed couplet in dactyls
+    // (the bug become a pale spark, to fit the line).
     Label8 = new TLabel(this, "Label8", {16, 200, 978, 28},
-                        "Ищи не близкое слово, а самое точное, как говорил большой писатель: \"Верное слово - это",
+                        "Слово не близкое - самое точное выбери, помня, как учит нас умный писатель: \"Знай цену",
                         quotation);
     Label9 = new TLabel(this, "Label9", {128, 240, 698, 28},
-                        "молния, а примерное - лишь светлячок\" (по мысли Марка Твена).", quotation);
+                        "слову: ведь точное - молния, близкое - бледная искра\" (по Твену).", quotation);
     BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 304, 97, 33}, "Закрыть", bkCancel, Times(19, fsRegular, clWindowText),
                           0);
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Accessibility.h"
 
 #include "toolkit/TControls.h"
@@ -5,13 +7,17 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
 const char *const HeadsGroup = "headsGroup";
+const char *const PictureAfter = "pictureAfter";
+const char *const AnnouncementName = "Announcement";
 
 // A label: its caption is its name. A label with a click handler can be
 // pressed; a word to choose is checkable and checked while it is chosen.
@@ -28,6 +34,8 @@ public:
     {
         if (!label()->OnClick)
             return QAccessible::StaticText;
+        if (label()->Partner)
+            return QAccessible::RadioButton;
         return label()->Choosable ? QAccessible::CheckBox : QAccessible::Link;
     }
 
@@ -35,6 +43,13 @@ public:
     {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
             return label()->Caption();
+        if (t == QAccessible::Description && label()->Partner) {
+            const TLabel *self = label();
+            const TLabel *partner = self->Partner;
+            const bool selfFirst = std::pair(self->y(), self->x()) < std::pair(partner->y(), partner->x());
+            return QStringLiteral("%1: %2 или %3")
+                .arg(self->ChoiceName, Word(selfFirst ? self : partner), Word(selfFirst ? partner : self));
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -114,6 +129,19 @@ public:
     }
 };
 
+// An announcement: a notification that stands for itself, a child of the
+// application and not of its screen, or else a screen reader speaks the
+// screen (a dialog), its whole text again, before the announcement.
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget *note)
+        : QAccessibleWidget(note, QAccessible::Notification)
+    {
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<TLabel *>(object))
@@ -122,6 +150,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new QAccessibleWidget(image, QAccessible::Graphic);
     if (auto *form = qobject_cast<TForm *>(object))
         return new FormAccessible(form);
+    if (object->isWidgetType() && object->objectName() == QLatin1String(AnnouncementName))
+        return new AnnouncementAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -164,9 +194,45 @@ void LabelGroup(const QList<TLabel *> &heading, const QList<QWidget *> &controls
             control->setAccessibleName(group);
 }
 
+void Announce(QWidget *control, const QString &text)
+{
+    QWidget *window = control->window();
+    auto *note = window->findChild<QWidget *>(QLatin1String(AnnouncementName), Qt::FindDirectChildrenOnly);
+    if (!note) {
+        note = new QWidget(window);
+        note->setObjectName(QLatin1String(AnnouncementName));
+        note->setGeometry(0, 0, 0, 0);
+        note->setFocusPolicy(Qt::NoFocus);
+    }
+    // A screen reader speaks a notification as it comes into view.
+    note->hide();
+    note->setAccessibleName(text);
+    note->show();
+}
+
+QString Word(const TLabel *label)
+{
+    QString word = label->Caption().trimmed();
+    if (word.endsWith(',') || word.endsWith('.'))
+        word.chop(1);
+    return word;
+}
+
+void ChoiceOfTwo(const QString &choice, TLabel *first, TLabel *second)
+{
+    first->Partner = second;
+    second->Partner = first;
+    first->ChoiceName = second->ChoiceName = choice;
+}
+
 void ContinueCaption(QAbstractButton *button, const QList<TLabel *> &rest)
 {
     button->setAccessibleName(button->text().trimmed() + ' ' + labelFor(rest, {button}));
+}
+
+void DescribeAfter(TLabel *label, TImage *picture)
+{
+    label->setProperty(PictureAfter, QVariant::fromValue<QObject *>(picture));
 }
 
 QString ScreenText(const QWidget *client)
@@ -175,16 +241,24 @@ QString ScreenText(const QWidget *client)
     for (TLabel *label : client->findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
         if (!label->Caption().trimmed().isEmpty() && !label->property(HeadsGroup).isValid())
             labels.append(label);
-    // One line of text a row, so that a verse is read line by line.
+    // One line of text a row, so that a verse is read line by line; a
+    // picture's description follows the row of its label.
     QStringList lines;
+    QStringList pictures;
     int row = INT_MIN;
     for (const TLabel *label : InReadingOrder(labels)) {
-        if (label->y() != row)
+        if (label->y() != row) {
+            lines += pictures;
+            pictures.clear();
             lines.append(QString());
-        else
+        } else {
             lines.last() += ' ';
+        }
         lines.last() += label->Caption().trimmed();
         row = label->y();
+        if (auto *picture = qobject_cast<TImage *>(label->property(PictureAfter).value<QObject *>()))
+            pictures.append(picture->Picture.Description());
     }
+    lines += pictures;
     return lines.join('\n');
 }

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Dialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -66,6 +69,10 @@ void MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int)
     box.setEscapeButton(ok);
     if (auto *row = box.findChild<QDialogButtonBox *>())
         row->setCenterButtons(true);
+    // The style lets the text be selected, and a click would then take the
+    // focus from "OK": Space would no longer dismiss the dialog.
+    if (auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        text->setFocusPolicy(Qt::NoFocus);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Centre and activate once the box has its size; without a window

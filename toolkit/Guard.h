@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running an event handler: a failure it raises is shown in the error box and
 // the program goes on. Needs no application object of the toolkit.

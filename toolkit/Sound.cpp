@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Sound.h"
+#include "toolkit/SoundFiles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,7 +16,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <dlfcn.h>
@@ -174,11 +180,13 @@ void finished(ca_context *, uint32_t, int error, void *data)
 
 enum class Outcome { Ended, Failed, Stalled };
 
+using Clock = std::chrono::steady_clock;
+
 // Plays one sound described by a property (a file name or an event id) to its
-// end, or until the limit, when it is cancelled: the server has stalled.
+// end, or until the deadline, when it is cancelled: the server has stalled.
 // `finish` hears of the end and must outlive the context.
 Outcome playToEnd(const SoundLibraries &lib, ca_context *context, Finish &finish, const char *property,
-                  const char *value, std::chrono::milliseconds limit)
+                  const char *value, Clock::time_point deadline)
 {
     ca_proplist *props = nullptr;
     if (lib.ca_proplist_create(&props) != CA_SUCCESS)
@@ -192,7 +200,7 @@ Outcome playToEnd(const SoundLibraries &lib, ca_context *context, Finish &finish
         return Outcome::Failed;
     {
         std::unique_lock lock(finish.Lock);
-        if (finish.Ended.wait_for(lock, limit, [&] { return finish.Done; }))
+        if (finish.Ended.wait_until(lock, deadline, [&] { return finish.Done; }))
             return finish.Error == CA_SUCCESS ? Outcome::Ended : Outcome::Failed;
     }
     // Outside the lock: the library reports the cancel to `finished` at once.
@@ -200,11 +208,33 @@ Outcome playToEnd(const SoundLibraries &lib, ca_context *context, Finish &finish
     return Outcome::Stalled;
 }
 
+// One play, shared by the caller and the thread that talks to the sound
+// server. Connecting alone can take the sound library half a minute on a
+// server that takes the connection and never answers: the caller waits for
+// the end only until the deadline and then goes on, and the thread stops at
+// its next step once the caller has gone.
+struct Session {
+    std::mutex Lock;
+    std::condition_variable Ended;
+    bool Done = false;
+    bool Played = false;
+    bool Left = false; // the caller has gone on
+    Clock::time_point Deadline;
+    QByteArray Wave; // the checked copy of the file, when one is playable
+    QByteArray ApplicationName;
+
+    bool left()
+    {
+        std::lock_guard guard(Lock);
+        return Left;
+    }
+};
+
 void quietAlsa(const char *, int, const char *, int, const char *, ...) {}
 
 // The desktop's sound server, or the sound card itself where there is none:
 // libcanberra does not turn to ALSA by itself when its PulseAudio driver fails.
-ca_context *openOutput(const SoundLibraries &lib)
+ca_context *openOutput(const SoundLibraries &lib, Session &session)
 {
     // Without a card ALSA would print its complaints on the terminal.
     if (lib.snd_lib_error_set_handler)
@@ -213,10 +243,9 @@ ca_context *openOutput(const SoundLibraries &lib)
     const char *const drivers[] = {nullptr, "alsa"};
     for (const char *driver : drivers) {
         ca_context *context = nullptr;
-        if (lib.ca_context_create(&context) != CA_SUCCESS)
+        if (session.left() || lib.ca_context_create(&context) != CA_SUCCESS)
             return nullptr;
-        const QByteArray name = QCoreApplication::applicationName().toUtf8();
-        lib.ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
+        lib.ca_context_change_props(context, CA_PROP_APPLICATION_NAME, session.ApplicationName.constData(), nullptr);
         if ((!driver || lib.ca_context_set_driver(context, driver) == CA_SUCCESS)
             && lib.ca_context_open(context) == CA_SUCCESS)
             return context;
@@ -225,12 +254,47 @@ ca_context *openOutput(const SoundLibraries &lib)
     return nullptr;
 }
 
-// Where the copy of a file that is played is kept meanwhile: the user's
-// runtime folder, private and in memory.
-QString runtimeFolder()
+// Opens the file that holds the copy of a sound while it plays: in the
+// user's runtime folder, private and in memory, or in the temporary folder
+// when that cannot be written (a read-only one); the file is the user's alone
+// in either.
+bool openCopy(QTemporaryFile &copy)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
+    for (const QString &folder : {runtime, QDir::tempPath()}) {
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            continue;
+        copy.setFileTemplate(QDir(folder).filePath(QStringLiteral("word-groups-XXXXXX.wav")));
+        if (copy.open())
+            return true;
+    }
+    return false;
+}
+
+// The thread's part: connects, plays the file's copy or a default sound, and
+// tells the caller how it went.
+void play(const SoundLibraries &lib, Session &session)
+{
+    Outcome outcome = Outcome::Failed;
+    if (ca_context *context = openOutput(lib, session)) {
+        Finish finish;
+        // The copy is written only once a server is there to play it.
+        QTemporaryFile copy;
+        if (!session.Wave.isEmpty() && !session.left() && openCopy(copy)
+            && copy.write(session.Wave) == session.Wave.size() && copy.flush())
+            outcome = playToEnd(lib, context, finish, CA_PROP_MEDIA_FILENAME,
+                                QFile::encodeName(copy.fileName()).constData(), session.Deadline);
+        for (const char *event : DefaultSounds) {
+            if (outcome != Outcome::Failed || session.left())
+                break;
+            outcome = playToEnd(lib, context, finish, CA_PROP_EVENT_ID, event, session.Deadline);
+        }
+        lib.ca_context_destroy(context);
+    }
+    std::lock_guard guard(session.Lock);
+    session.Done = true;
+    session.Played = outcome == Outcome::Ended;
+    session.Ended.notify_one();
 }
 
 } // namespace
@@ -291,36 +355,36 @@ std::optional<double> CopyPlayableWave(QIODevice &in, QIODevice &out)
 
 bool PlaySound(const QString &fileName)
 {
+    // The play is given its time from this moment, whatever the server does.
+    const Clock::time_point start = Clock::now();
     const SoundLibraries *lib = sound();
     if (!lib)
         return false;
+    auto session = std::make_shared<Session>();
+    session->ApplicationName = QCoreApplication::applicationName().toUtf8();
     // The sound library gets a checked copy of the file, never the file
     // itself: its own reader aborts the program on some broken files. Only a
     // plain file is opened: a directory, a pipe or a device of that name could
     // block the reader.
-    QTemporaryFile copy(QDir(runtimeFolder()).filePath(QStringLiteral("word-groups-XXXXXX.wav")));
-    // How long the copy may take to play, when it is playable.
-    std::optional<std::chrono::milliseconds> limit;
-    if (QFileInfo(fileName).isFile()) {
-        QFile file(fileName);
-        if (file.open(QIODevice::ReadOnly) && copy.open())
-            if (const std::optional<double> seconds = CopyPlayableWave(file, copy); seconds && copy.flush())
-                limit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(*seconds)
-                                                                              + EndMargin);
-    }
-    ca_context *context = openOutput(*lib);
-    if (!context)
-        return false;
-    Finish finish;
-    Outcome outcome = Outcome::Failed;
-    if (limit)
-        outcome = playToEnd(*lib, context, finish, CA_PROP_MEDIA_FILENAME,
-                            QFile::encodeName(copy.fileName()).constData(), *limit);
-    for (const char *event : DefaultSounds) {
-        if (outcome != Outcome::Failed)
+    std::optional<double> seconds;
+    for (const QString &candidate : SoundFileCandidates(fileName)) {
+        QFile file(candidate);
+        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly))
+            continue;
+        QBuffer copy(&session->Wave);
+        copy.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if ((seconds = CopyPlayableWave(file, copy)))
             break;
-        outcome = playToEnd(*lib, context, finish, CA_PROP_EVENT_ID, event, EventSoundLimit);
     }
-    lib->ca_context_destroy(context);
-    return outcome == Outcome::Ended;
+    if (!seconds)
+        session->Wave.clear();
+    session->Deadline = start
+        + (seconds ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds) + EndMargin)
+                   : Clock::duration(EventSoundLimit));
+    // The thread holds the session as long as it runs, the caller no longer
+    // than the deadline.
+    std::thread([lib, session] { play(*lib, *session); }).detach();
+    std::unique_lock lock(session->Lock);
+    session->Left = !session->Ended.wait_until(lock, session->Deadline, [&] { return session->Done; });
+    return session->Played;
 }

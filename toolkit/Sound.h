@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound for the screens, through the desktop's event-sound service.
 #include <QString>
@@ -7,12 +9,13 @@
 class QIODevice;
 
 // Plays a wave file to its end and only then returns; nothing else runs
-// meanwhile. A name without a directory is looked up in the current
-// directory. When the file cannot be found or played, the desktop's default
-// event sound plays in its place; when nothing can play, nothing is heard and
-// nothing is reported. A sound server that stops playing is waited for only a
-// few seconds past the sound's own length. Returns whether a sound played to
-// its end.
+// meanwhile. A name without a directory is looked up as SoundFileCandidates
+// says, and the first of those files that can be played plays. When none can,
+// the desktop's default event sound plays in its place; when nothing can
+// play, nothing is heard and nothing is reported. However the sound server
+// behaves (stops playing, or takes the connection and never answers), the
+// call returns at most a few seconds past the sound's own length, counted
+// from the call. Returns whether a sound played to its end.
 bool PlaySound(const QString &fileName);
 
 // Reads a wave file from `in` and writes its whole frames to `out` as a 16-bit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: owns every window, knows the main window, runs the
 // event loop until the termination flag is set, reports failures raised while

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyphs of the four button kinds: 18 x 18 bitmaps in the 16 standard
 // colours, one character a pixel. Olive ('.') is the transparent background.
 #include "toolkit/TControls.h"

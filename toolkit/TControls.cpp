@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TControls.h"
 
 #include "toolkit/Guard.h"
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -148,14 +151,6 @@ void TLabel::paintEvent(QPaintEvent *e)
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
-QList<TLabel *> InReadingOrder(QList<TLabel *> labels)
-{
-    std::stable_sort(labels.begin(), labels.end(), [](const TLabel *a, const TLabel *b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    return labels;
-}
-
 // ---- TImage
 
 TImage::TImage(TForm *owner, const char *name, QRect bounds, const QString &picture)
@@ -213,20 +208,61 @@ void TRadioButton::arrangeTabStop()
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+QList<TRadioButton *> TRadioButton::Group() const
+{
+    return InReadingOrder(parentWidget()->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly));
+}
+
+void TRadioButton::NumberGroup(QWidget *client)
+{
+    const QList<TRadioButton *> group = InReadingOrder(client->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly));
+    for (int i = 0; i < group.size(); ++i)
+        group[i]->setAccessibleDescription(QStringLiteral("%1 из %2").arg(i + 1).arg(group.size()));
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent *e)
+{
+    const bool back = e->key() == Qt::Key_Up || e->key() == Qt::Key_Left;
+    const bool on = e->key() == Qt::Key_Down || e->key() == Qt::Key_Right;
+    if ((!back && !on) || (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    // Qt's arrows go to the nearest button in the key's direction and stop at
+    // the edge, so that in a group of two columns some buttons are never
+    // reached by Down. As with Qt's, the choice moves along once one is made.
+    QList<TRadioButton *> group = Group();
+    group.removeIf([this](const TRadioButton *b) { return b != this && (!b->isVisible() || !b->isEnabled()); });
+    const int here = group.indexOf(this);
+    TRadioButton *next = group[(here + (back ? group.size() - 1 : 1)) % group.size()];
+    if (next == this)
+        return;
+    if (isChecked())
+        next->click();
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
 void TEdit::focusInEvent(QFocusEvent *e)
 {
     // Reached by Tab, a line edit selects its text, and so moves its caret
-    // before Qt tells a screen reader of the focus; Orca then takes the edit
-    // as focused without a word. An empty edit has nothing to select: it
-    // takes the focus as if clicked, so the focus is told first.
+    // and selection before Qt tells a screen reader of the focus: Orca then
+    // takes an empty edit as focused without a word, and reads a filled one's
+    // word twice, as a selection and then with the edit. The edit takes the
+    // focus as if clicked, so the focus is told first, and selects its text
+    // (unless told not to) once that is done.
     const bool selects = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
         || e->reason() == Qt::ShortcutFocusReason;
-    if (selects && text().isEmpty()) {
-        QFocusEvent plain(e->type(), Qt::OtherFocusReason);
-        QLineEdit::focusInEvent(&plain);
+    if (!selects) {
+        QLineEdit::focusInEvent(e);
         return;
     }
-    QLineEdit::focusInEvent(e);
+    QFocusEvent plain(e->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+    if (SelectOnTab && !text().isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
 }
 
 TEdit::TEdit(TForm *owner, const char *name, QRect bounds, const TFont &font, int tabOrder)

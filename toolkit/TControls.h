@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the screens, each on Qt's own widget so that keyboard
 // handling, input methods and accessibility come with it. Every control has
@@ -13,7 +15,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 class TForm;
 
@@ -41,6 +45,11 @@ public:
     // hears it as a ticked box; other clickable labels are heard as links.
     bool Choosable = false;
     bool Chosen() const { return Choosable && Color == clBlue; }
+    // The other word of a choice of two, where the word is one, and what the
+    // choice is ("Предложение 1"): a screen reader hears the pair as one
+    // choice, of radio buttons (ChoiceOfTwo in Accessibility.h).
+    TLabel *Partner = nullptr;
+    QString ChoiceName;
     // Runs the click handler, as a click on the label does.
     void Click();
 
@@ -57,8 +66,14 @@ private:
     bool Pressed = false;
 };
 
-// The labels by rows, top to bottom, and each row from the left.
-QList<TLabel *> InReadingOrder(QList<TLabel *> labels);
+// The controls by rows, top to bottom, and each row from the left.
+template <class Control> QList<Control *> InReadingOrder(QList<Control *> controls)
+{
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return controls;
+}
 
 // A picture drawn unscaled from the control's top-left corner, clipped to it.
 class TImage : public QWidget {
@@ -87,6 +102,9 @@ protected:
 };
 
 // All radio buttons of a window form one group, reached by Tab at one button.
+// The arrow keys go through the whole group in reading order, whatever its
+// layout, and round from its last button to its first; a screen reader hears
+// each button's place in it ("2 из 4").
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -95,8 +113,14 @@ public:
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
 
+    // The group's buttons in reading order.
+    QList<TRadioButton *> Group() const;
+    // Tells each button of the window its place in the group; run once all are placed.
+    static void NumberGroup(QWidget *client);
+
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void arrangeTabStop();
@@ -110,6 +134,8 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString &t) { setText(t); }
+    // Tab selects the text, so that typing replaces it.
+    bool SelectOnTab = true;
 
 protected:
     void focusInEvent(QFocusEvent *e) override;

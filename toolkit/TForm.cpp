@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TForm.h"
 
 #include "toolkit/TControls.h"
@@ -83,8 +85,13 @@ void TForm::finishDesign()
         word->setFocusPolicy(Qt::TabFocus); // a click still leaves the focus where it is
         TabStops.append({INT_MAX, word});
     }
+    for (QWidget *control : AfterWords) {
+        TabStops.removeIf([control](const auto &stop) { return stop.second == control; });
+        TabStops.append({INT_MAX, control});
+    }
     for (int i = 1; i < TabStops.size(); ++i)
         QWidget::setTabOrder(TabStops[i - 1].second, TabStops[i].second);
+    TRadioButton::NumberGroup(ClientArea);
     // Scroll bars appear once the client area is smaller than the controls' extent.
     QRect extent;
     for (QObject *child : ClientArea->children())
@@ -150,8 +157,15 @@ void TForm::Show()
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
-    // Without a window manager nothing else makes the new window active.
-    activateWindow();
+    // Without a window manager nothing else makes the new window active. A
+    // window not yet on screen is activated once it is, and only if no other
+    // has been shown meanwhile: asked for now, the request would go out when
+    // the window is mapped, after the window manager may have mapped and
+    // activated a later one, which would lose the keyboard to this one.
+    if (windowHandle()->isExposed())
+        activateWindow();
+    else
+        ActivateWhenExposed = ShownCount;
 }
 
 void TForm::Close()
@@ -260,7 +274,12 @@ QMargins TForm::frameMargins() const
 void TForm::FitToWorkArea()
 {
     // A maximised window fills the work area of the primary screen, where the
-    // main window is, with or without a window manager.
+    // main window is, with or without a window manager. A Wayland compositor
+    // gives it its size itself and tells no client its work area (Qt reports
+    // the whole screen): a size of ours would be a protocol error, which ends
+    // the program.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     placeClient(area.marginsRemoved(frameMargins()));
 }
@@ -278,8 +297,14 @@ bool TForm::event(QEvent *e)
 
 bool TForm::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == windowHandle() && e->type() == QEvent::Expose)
+    if (watched == windowHandle() && e->type() == QEvent::Expose) {
         FitFrame();
+        if (ActivateWhenExposed && windowHandle()->isExposed()) {
+            if (ActivateWhenExposed == ShownCount && isVisible())
+                activateWindow();
+            ActivateWhenExposed = 0;
+        }
+    }
     return QWidget::eventFilter(watched, e);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window every screen derives from: bounds as outer size, alignment to the
 // window bands, the window colour, scroll bars, tab order and the keyboard rules.
@@ -68,6 +70,9 @@ public:
     // Places a new control on the client area under its design name; a
     // tab order of -1 means the control is no tab stop.
     void Adopt(QWidget *control, const char *name, QRect bounds, int tabOrder = -1);
+    // Puts a control after the words to click in tab order: an answer button
+    // after the words it answers.
+    void TabAfterWords(QWidget *control) { AfterWords.append(control); }
 
     void EnsureDesigned();
     // Re-reads the outer size after a change by the window system.
@@ -128,5 +133,7 @@ private:
     bool Designed = false;
     bool Placing = false;
     QList<QPair<int, QWidget *>> TabStops;
+    QList<QWidget *> AfterWords;
     static quint64 ShownCount; // calls of Show(), to tell whether a window was shown since
+    quint64 ActivateWhenExposed = 0; // the ShownCount of a Show() whose activation waits for the window to be on screen
 };

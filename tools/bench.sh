@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmark in Release and runs it on a virtual display of its own,
 # with a private session bus; prints the table. Arguments go to bench
 # (--runs N start-up runs of each program, --passes N passes through the chain).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a virtual X display of 1024 x 768 for the rest of the script, with a
 # runtime folder of its own; both go when the script ends. Stops the script
 # with a message when Xvfb does not come up.

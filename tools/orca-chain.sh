@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the whole practice chain from the keyboard (tests/accessibility/screen_reader_test.py)
 # with the Orca screen reader listening, on a virtual display of its own, and
 # prints what Orca spoke, for a person to read. Orca's speech is taken from

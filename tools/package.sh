@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the program and prints the path of the .deb:
 # a Release build with the tests off, with Debian's usual hardening flags,
 # stripped. Installs what it needs first (may run sudo apt-get).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages named, those that are missing only, with
 # sudo apt-get when not run as root. Sourced by the scripts in tools/ and bench/.
 install_packages() {

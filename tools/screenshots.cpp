@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders screens to PNG files, each in its design state, and a few states a
 // pupil reaches on the way:
 //   screenshots OUTDIR [SHOT...]

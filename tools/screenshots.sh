@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the screenshot tool and renders the screens to PNG files on Qt's
 # offscreen platform, on a 1024 x 768 desktop. Installs what it needs first
 # (may run sudo apt-get).
@@ -36,7 +38,7 @@ cat >"$config" <<JSON
 JSON
 export QT_QPA_PLATFORM="offscreen:configfile=$config" QT_SCALE_FACTOR=$scale
 
-GALLERY=(1 2 7 8 10 19-solved 21-marked 23 feedback)
+GALLERY=(1 2 7 8 9 10 19-solved 21-marked 23 feedback)
 
 # Renders the gallery's shots to DIR, in 256 colours and without metadata, to
 # keep the repository small.

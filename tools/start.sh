@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and starts it. Installs what building needs first
 # (may run sudo apt-get).
 set -euo pipefail
@@ -31,7 +33,7 @@ source tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}"
 cmake --preset normal -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset normal
-# The applause is looked up in the current folder.
+# The applause is looked up in the current folder first.
 program=$PWD/build/word-groups
 cd sounds
 exec "$program"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and runs the whole test suite on a virtual display of its
 # own, then again built with the sanitizers. Installs what it needs first
 # (may run sudo apt-get). With CI=true a compiler warning fails the build.
@@ -10,16 +12,19 @@ source tools/packages.sh
 # bus and compare its windows under several locales; the gallery test brings
 # its shots to 256 colours with imagemagick, and needs the desktop font the
 # gallery was drawn with (DejaVu Sans, in the message box); the package tests
-# build the Debian package and run Debian's checks on it; the two-monitor
-# test sets up its monitors with xrandr (x11-xserver-utils); the colour
-# scheme tests give the screens a desktop's dark and high-contrast schemes
-# through the qt6ct platform theme; the drag test runs under xfwm4 too (a
-# light window manager that, like metacity, marco and kwin, ignores a
-# window's requests while it drags it).
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 x11-utils x11-xserver-utils qt6ct xdotool imagemagick fonts-dejavu-core \
+# build the Debian package and run Debian's checks on it; the program runs
+# natively on weston (Qt's Wayland platform) as on a Wayland-only desktop;
+# reuse checks that every file says its licence; the two-monitor test sets up
+# its monitors with xrandr (x11-xserver-utils); the colour scheme tests give
+# the screens a desktop's dark and high-contrast schemes through the qt6ct
+# platform theme; the drag test runs under xfwm4 too (a light window manager
+# that, like metacity, marco and kwin, ignores a window's requests while it
+# drags it).
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 x11-utils x11-xserver-utils qt6ct xdotool \
+    imagemagick fonts-dejavu-core weston qt6-wayland \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
-    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian
+    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian reuse
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 cmake --preset normal -DWORD_GROUPS_WERROR=$werror >/dev/null

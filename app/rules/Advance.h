@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The success step of the practice chain, the same on every exercise: the
 // feedback dialog until the pupil dismisses it, then the answered screen

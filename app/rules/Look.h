@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared look of the screens: every text is set in "Times New Roman".
 #include "toolkit/TGraphics.h"

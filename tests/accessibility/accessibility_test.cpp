@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls tell a screen reader, read through Qt's accessibility
 // interfaces in the process (the AT-SPI bus itself, driven by keys alone, is
 // tested from outside by screen_reader_test.py).
@@ -5,6 +7,10 @@
 #include "app/rules/Feedback.h"
 #include "tests/support/Harness.h"
 #include "app/rules/Look.h"
+#include "practice/Unit10.h"
+#include "practice/Unit19.h"
+#include "practice/Unit21.h"
+#include "practice/Unit7.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -63,6 +69,30 @@ static QAccessibleInterface *accessible(QObject *object)
     if (!iface)
         qFatal("no accessible interface");
     return iface;
+}
+
+static QStringList namesOf(const QList<QWidget *> &controls)
+{
+    QStringList names;
+    for (const QWidget *control : controls)
+        names.append(control->objectName());
+    return names;
+}
+
+// The controls Tab reaches from the first, in order, once round.
+static QList<QWidget *> tabRing(TForm *screen)
+{
+    QList<QWidget *> ring;
+    QWidget *first = screen->FirstTabStop();
+    first->setFocus(Qt::TabFocusReason);
+    for (QWidget *at = first; ring.size() < 60;) {
+        ring.append(at);
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (at == first)
+            break;
+    }
+    return ring;
 }
 
 class AccessibilityTest : public QObject {
@@ -177,6 +207,206 @@ private slots:
         QCOMPARE(form->clicks, 0);
         const QStringList texts = feedbackOf([&] { QTRY_COMPARE(form->clicks, 1); });
         QCOMPARE(texts, QStringList{WellDone});
+    }
+
+    // The crossword's edits tell what the grid shows: the cue, the letters a
+    // row takes and which of them is in the framed column. A solved row says
+    // so in the description of its edit and of its button, and announces
+    // itself with its word in a notification of no size (that a screen reader
+    // hears it is checked on the AT-SPI bus by screen_reader_test.py).
+    void crosswordRowsTellTheirLengthAndFramedLetter()
+    {
+        auto *crossword = OpenScreen<TForm19>();
+        QVERIFY(QTest::qWaitForWindowExposed(crossword));
+        QAccessibleInterface *edit = accessible(crossword->Edit3);
+        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("3. буря:"));
+        QCOMPARE(edit->text(QAccessible::Description), QStringLiteral("7 букв, 3-я буква — в выделенном столбце"));
+        crossword->Edit3->setFocus(Qt::TabFocusReason);
+        typeText(crossword->Edit3, QStringLiteral("затишье"));
+        QTest::keyClick(crossword->Edit3, Qt::Key_Return);
+        QCOMPARE(edit->text(QAccessible::Description), QStringLiteral("решено"));
+        QCOMPARE(accessible(crossword->BitBtn3)->text(QAccessible::Description), QStringLiteral("решено"));
+        auto *note = crossword->findChild<QWidget *>("Announcement");
+        QVERIFY(note && note->isVisible() && note->size().isEmpty());
+        QCOMPARE(accessible(note)->role(), QAccessible::Notification);
+        QCOMPARE(accessible(note)->text(QAccessible::Name), QStringLiteral("Решено: затишье"));
+        QCOMPARE(accessible(crossword->Edit1)->text(QAccessible::Description),
+                 QStringLiteral("7 букв, 3-я буква — в выделенном столбце"));
+    }
+
+    // In a radio group laid out two by two the arrows go through every
+    // button in reading order and round; each button says its place.
+    void arrowsGoRoundARadioGroupInReadingOrder_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("TForm9") << 9 << QStringList{"Омонимы", "Омоформы", "Омофоны", "Омографы"};
+        QTest::newRow("TForm16") << 16 << QStringList{"Активный", "Агрессивный", "Свирепый", "Яростный"};
+        QTest::newRow("TForm11") << 11 << QStringList{"Омонимы", "Омофоны", "Омоформы", "Омографы"};
+    }
+
+    void arrowsGoRoundARadioGroupInReadingOrder()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, order);
+        TForm *form = OpenScreenNumber(screen);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        for (const auto &[key, names] : {std::pair(Qt::Key_Down, order), std::pair(Qt::Key_Right, order),
+                                         std::pair(Qt::Key_Up, QStringList{order[0], order[3], order[2], order[1]})}) {
+            QStringList heard;
+            for (int i = 0; i <= order.size(); ++i) {
+                auto *button = qobject_cast<TRadioButton *>(QApplication::focusWidget());
+                QVERIFY(button);
+                heard.append(button->text());
+                QCOMPARE(accessible(button)->text(QAccessible::Description),
+                         QStringLiteral("%1 из 4").arg(order.indexOf(button->text()) + 1));
+                if (i < order.size())
+                    QTest::keyClick(button, key);
+            }
+            QCOMPARE(heard, names + QStringList{names[0]});
+        }
+        // Once one is chosen, the choice moves with the arrows, as in Qt.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        auto *chosen = qobject_cast<TRadioButton *>(QApplication::focusWidget());
+        QCOMPARE(chosen->text(), order.last());
+        QVERIFY(chosen->Checked());
+    }
+
+    // TForm7's boxes are named with the heading of their column.
+    void phraseBoxesAreNamedByTheirColumn()
+    {
+        auto *phrases = OpenScreen<TForm7>();
+        QCOMPARE(accessible(phrases->CheckBox2)->text(QAccessible::Name),
+                 QStringLiteral("Определи, в каких словосочетаниях омонимы: Вид растений"));
+        QCOMPARE(accessible(phrases->CheckBox6)->text(QAccessible::Name),
+                 QStringLiteral("Определи, в каких словосочетаниях многозначные слова: Сжать рожь"));
+    }
+
+    // Each pair of TForm21 is one choice: its words are radio buttons told
+    // by their sentence and both words; a word a choice clears is announced;
+    // the clicks stay.
+    void paronymPairsAreOneChoiceEach()
+    {
+        auto *paronyms = OpenScreen<TForm21>();
+        QVERIFY(QTest::qWaitForWindowActive(paronyms));
+        QAccessibleInterface *first = accessible(paronyms->Label11);
+        QAccessibleInterface *second = accessible(paronyms->Label12);
+        QCOMPARE(first->role(), QAccessible::RadioButton);
+        QCOMPARE(second->role(), QAccessible::RadioButton);
+        QCOMPARE(second->text(QAccessible::Description), QStringLiteral("Предложение 3: хлопотное или хлопотливое"));
+        paronyms->Label12->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(paronyms->Label12, Qt::Key_Space);
+        QVERIFY(second->state().checked);
+        QTest::keyClick(paronyms->Label12, Qt::Key_Space); // no untick: a radio button stays chosen
+        QVERIFY(second->state().checked);
+        paronyms->Label11->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(paronyms->Label11, Qt::Key_Space);
+        QVERIFY(first->state().checked);
+        QVERIFY(!second->state().checked);
+        QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Предложение 3: хлопотное или хлопотливое"));
+        auto *note = paronyms->findChild<QWidget *>("Announcement");
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(accessible(note)->text(QAccessible::Name), QStringLiteral("«хлопотливое» больше не выбрано"));
+        QCOMPARE(paronyms->Label12->FontColor(), clBlack);
+        QCOMPARE(paronyms->Label11->FontColor(), clBlue);
+    }
+
+    // The homophone hunt says its count in the screen's description, after
+    // the task, the picture and the verse; once a dialog has been over it,
+    // the count alone, so that the verse is not read again. Every press on a
+    // right word, a second one too, announces the count.
+    void homophoneHuntTellsItsCount()
+    {
+        auto *hunt = OpenScreen<TForm10>();
+        QVERIFY(QTest::qWaitForWindowActive(hunt));
+        QAccessibleInterface *screen = accessible(hunt);
+        QVERIFY(screen->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Найти в этом стихотворении омофоны\n(курсором указать правильный "
+                                               "ответ):\n") + hunt->Image1->Picture.Description() +
+                                QStringLiteral("\nКосолапый топал к рынку,")));
+        QVERIFY(screen->text(QAccessible::Description).endsWith(QStringLiteral("Но и им за всё попало.\nнайдено 0 из 4")));
+        hunt->Label6->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(hunt->Label6, Qt::Key_Space);
+        QVERIFY(screen->text(QAccessible::Description).endsWith(QStringLiteral("попало.\nнайдено 1 из 4")));
+        auto *note = hunt->findChild<QWidget *>("Announcement");
+        QVERIFY(note);
+        QCOMPARE(accessible(note)->text(QAccessible::Name), QStringLiteral("найдено 1 из 4"));
+        QTest::keyClick(hunt->Label6, Qt::Key_Space);
+        QCOMPARE(accessible(note)->text(QAccessible::Name), QStringLiteral("это слово уже найдено, найдено 1 из 4"));
+        hunt->Label8->setFocus(Qt::TabFocusReason);
+        QCOMPARE(feedbackOf([&] { QTest::keyClick(hunt->Label8, Qt::Key_Space); }),
+                 QStringList{NotHomophonesButHomonyms});
+        QCOMPARE(screen->text(QAccessible::Description), QStringLiteral("найдено 1 из 4"));
+    }
+
+    // The verse screens describe their picture after the task.
+    void verseScreensDescribeTheirPictureAfterTheTask_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("task");
+        QTest::newRow("TForm9") << 9 << "Что в этом стихотворении:";
+        QTest::newRow("TForm10") << 10 << "Найти в этом стихотворении омофоны\n(курсором указать правильный ответ):";
+        QTest::newRow("TForm11") << 11 << "Что в этом стихотворении:";
+        QTest::newRow("TForm12") << 12 << "Что в этом стихотворении:";
+    }
+
+    void verseScreensDescribeTheirPictureAfterTheTask()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, task);
+        TForm *form = OpenScreenNumber(screen);
+        const QString picture = control<TImage>(form, "Image1")->Picture.Description();
+        QVERIFY(!picture.isEmpty());
+        const QString text = accessible(form)->text(QAccessible::Description);
+        QVERIFY2(text.startsWith(task + '\n' + picture + '\n'), qPrintable(text));
+    }
+
+    // On every screen Tab goes through the choices in reading order, and the
+    // answer button comes after every one of them.
+    void tabReachesTheAnswerButtonLast()
+    {
+        for (int number = 7; number <= 22; ++number) {
+            TForm *screen = OpenScreenNumber(number);
+            QVERIFY(QTest::qWaitForWindowActive(screen));
+            const QList<QWidget *> ring = tabRing(screen);
+            for (int i = 0; i < ring.size(); ++i) {
+                auto *button = qobject_cast<TBitBtn *>(ring[i]);
+                if (button && button->text() == QStringLiteral("Я ответил/а"))
+                    QVERIFY2(i == ring.size() - 1,
+                             qPrintable(screen->metaObject()->className() + QStringLiteral(": ") +
+                                        namesOf(ring).join(' ')));
+            }
+            screen->Close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void tabFollowsReadingOrder_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("ring");
+        QTest::newRow("pictures from the left")
+            << 8 << QStringList{"CheckBox1", "CheckBox3", "CheckBox2", "CheckBox4", "BitBtn1"};
+        QTest::newRow("sentences in their order")
+            << 15 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6",
+                                 "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12",
+                                 "CheckBox13", "CheckBox14", "CheckBox15", "CheckBox16", "BitBtn1"};
+        QTest::newRow("crossword rows, each edit and its button")
+            << 19 << QStringList{"Edit1", "BitBtn1", "Edit2", "BitBtn2", "Edit3", "BitBtn3", "Edit4",
+                                 "BitBtn4", "Edit5", "BitBtn5", "Edit6", "BitBtn6", "Edit7", "BitBtn7"};
+        QTest::newRow("the words, then the answer")
+            << 21 << QStringList{"Label3", "Label4", "Label7", "Label8", "Label11", "Label12", "Label15",
+                                 "Label16", "Label19", "Label20", "BitBtn1"};
+    }
+
+    void tabFollowsReadingOrder()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, ring);
+        TForm *form = OpenScreenNumber(screen);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(namesOf(tabRing(form)), ring);
     }
 
     void feedbackDialogIsAnAlertWithItsText()

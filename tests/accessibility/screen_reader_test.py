@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole practice chain from the keyboard alone, as a blind pupil does it:
 keys go to the real program through the X server's test extension (xdotool),
 nothing else touches it, and after every key an outside client on the AT-SPI
@@ -43,22 +45,40 @@ WELL_DONE = "Молодец!"
 #   ("choose", name, key)  the arrow key within the radio group to the button, Space; it is checked
 #   ("type", name, text)   Tab to the edit, type the word, Enter (its row's "Ввод")
 #   ("answer",)            Tab to "Я ответил/а", Space
+#   ("picture", task)      the screen's description gives its picture's after the task
+#   ("round", names)       Down from the focused radio button goes through the group's
+#                          buttons in this order and back to the first, each saying its place
+#   ("again", said)        Space on the focused word again: its description tells so
+#   ("wrong", name, text)  Tab to the word, Space: the feedback dialog says text; then the
+#                          screen is told anew by the count alone, not its whole text
+#   ("count", said)        the screen's description ends in what it says of the count
+#   ("swap", first, second) choose the first word of a pair, then the second: the second
+#                          tells that it is chosen and the first not, which is cleared
+#   ("back", name)         Shift+Tab back to a solved row's edit: its word is told once
 # and the feedback text that follows the last step (None: the next screen opens at once).
+HOMONYMS = "Определи, в каких словосочетаниях омонимы: "
+POLYSEMY = "Определи, в каких словосочетаниях многозначные слова: "
+FRAMED = "7 букв, 3-я буква — в выделенном столбце"
 CHAIN = [
-    ("Омонимы - Практика", "Определи, в каких словосочетаниях омонимы:", "Несовершенный вид глагола",
-     [("tick", "Несовершенный вид глагола"), ("tick", "Усталый вид"), ("tick", "Сжать пружину"),
-      ("tick", "Тоска сжала сердце"), ("answer",)], WELL_DONE),
+    ("Омонимы - Практика", "", HOMONYMS + "Несовершенный вид глагола",
+     [("tick", HOMONYMS + "Несовершенный вид глагола"), ("tick", HOMONYMS + "Усталый вид"),
+      ("tick", POLYSEMY + "Сжать пружину"), ("tick", POLYSEMY + "Тоска сжала сердце"), ("answer",)], WELL_DONE),
     ("Омонимы - Практика", "Определите, на каких рисунках изображены омонимы:", "кисть",
      [("tick", "коса"), ("tick", "петрушка"), ("tick", "кашка"), ("answer",)], WELL_DONE),
     ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:\n", "Омонимы",
-     [("choose", "Омонимы", None), ("answer",)], WELL_DONE),
+     [("picture", "Что в этом стихотворении:"), ("round", ["Омонимы", "Омоформы", "Омофоны", "Омографы"]),
+      ("choose", "Омонимы", None), ("answer",)], WELL_DONE),
     ("Омонимы, омофоны, омоформы, омографы - Практика", "Найти в этом стихотворении омофоны\n"
      "(курсором указать правильный ответ):\n", "к рынку,",
-     [("tick", "к рынку,"), ("tick", "крынку."), ("tick", "впасть,"), ("tick", "в пасть,")], WELL_DONE),
+     [("picture", "Найти в этом стихотворении омофоны\n(курсором указать правильный ответ):"),
+      ("count", "найдено 0 из 4"), ("tick", "к рынку,"), ("count", "найдено 1 из 4"),
+      ("again", "это слово уже найдено, найдено 1 из 4"), ("tick", "крынку."),
+      ("wrong", "напасть!-", "Это не омофоны, а ОМОНИМЫ!"), ("tick", "впасть,"), ("count", "найдено 3 из 4"),
+      ("tick", "в пасть,")], WELL_DONE),
     ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
-     [("choose", "Омоформы", "Down"), ("answer",)], WELL_DONE),
+     [("picture", "Что в этом стихотворении:"), ("choose", "Омоформы", "Down"), ("answer",)], WELL_DONE),
     ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
-     [("choose", "Омографы", "Down"), ("answer",)], WELL_DONE),
+     [("picture", "Что в этом стихотворении:"), ("choose", "Омографы", "Down"), ("answer",)], WELL_DONE),
     ("Синонимы - Практика", "Из списка подберите синонимы к слову важный:", "Значительный",
      [("tick", "Значительный"), ("tick", "Весомый"), ("tick", "Существенный"), ("answer",)], WELL_DONE),
     ("Синонимы - Практика", "В каждом из словосочетаний слово верный имеет различные значения.",
@@ -72,7 +92,8 @@ CHAIN = [
       ("tick", "3. Лоси живут в лесах Европы, Азии и Северной Америки. Обитают"),
       ("tick", "4. Лесник жил только тем, что добывал охотой. Кормился"), ("answer",)], WELL_DONE),
     ("Синонимы - Практика", "Какое из перечисленных слов имеет значение", "Активный",
-     [("choose", "Агрессивный", "Right"), ("answer",)], WELL_DONE),
+     [("round", ["Активный", "Агрессивный", "Свирепый", "Яростный"]), ("choose", "Агрессивный", "Right"),
+      ("answer",)], WELL_DONE),
     ("Антонимы - Практика", "", "Сжимать - разжимать",
      [("tick", "Сжимать - разжимать"), ("tick", "Сгибать - разгибать"), ("tick", "Сводить - разводить"),
       ("answer",)], WELL_DONE),
@@ -80,15 +101,16 @@ CHAIN = [
      [("tick", "Свежий (хлеб): Чёрствый"), ("tick", "Свежий (журнал): Старый"),
       ("tick", "Свежий (воротник): Грязный"), ("answer",)], WELL_DONE),
     ("Антонимы - Практика", "Заполните горизонтальные строчки антонимами", "1. горький:",
-     [("type", "1. горький:", "сладкий"), ("type", "2. начинать:", "кончать"), ("type", "3. буря:", "затишье"),
+     [("type", "1. горький:", "сладкий"), ("type", "2. начинать:", "кончать"), ("back", "1. горький:"),
+      ("type", "3. буря:", "затишье"),
       ("type", "4. рыхлый:", "плотный"), ("type", "5. трудолюбивый:", "ленивый"),
       ("type", "6. короткий:", "длинный"), ("type", "7. свет:", "темнота")], WELL_DONE),
     ("Паронимы - Практика", "", "Поступить - совершить",
      [("choose", "Поступок - проступок", "Down"), ("answer",)], WELL_DONE),
     ("Паронимы - Практика", "", "1. Слова безвольного",
      [("choose", "4. Раньше за большие", "Down"), ("answer",)], None),
-    ("Паронимы - Практика", "Выберите нужное слово:\n1. ( Гончий, гоночный", "Я ответил/а",
-     [("tick", "гоночный"), ("tick", "преобразился"), ("tick", "хлопотное,"), ("tick", "невыразительные"),
+    ("Паронимы - Практика", "Выберите нужное слово:\n1. ( Гончий, гоночный", "Гончий,",
+     [("swap", "Гончий,", "гоночный"), ("tick", "преобразился"), ("tick", "хлопотное,"), ("tick", "невыразительные"),
       ("tick", "дружеским,"), ("answer",)], WELL_DONE),
 ]
 COMPLETION = ("Молодец!!!", "Молодец!\nТы справился со всеми заданиями!!!\nТы хорошо усвоил эту тему!!!", "Выход")
@@ -138,8 +160,11 @@ class Program:
         self.desktop = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
         self.activated = []  # the windows that became active, in order: (role, name)
         self.told = []  # what the edits told: (event, name)
+        self.announced = []  # what the notifications said as they came into view
         pyatspi.Registry.registerEventListener(self.heard, "window:activate")
-        pyatspi.Registry.registerEventListener(self.edited, "focus:", "object:text-caret-moved")
+        pyatspi.Registry.registerEventListener(self.edited, "focus:", "object:text-caret-moved",
+                                               "object:text-selection-changed")
+        pyatspi.Registry.registerEventListener(self.shown, "object:state-changed:showing")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([path], env=env)
         self.app = wait_for("the program on the bus", lambda: next(
@@ -156,6 +181,13 @@ class Program:
         try:
             if event.source.getRole() == pyatspi.ROLE_TEXT:
                 self.told.append((event.type, event.source.name))
+        except GLib.GError:
+            pass
+
+    def shown(self, event):
+        try:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.announced.append(event.source.name)
         except GLib.GError:
             pass
 
@@ -247,6 +279,28 @@ def typed(program, edit, word):
         assert text.getText(0, -1) == before + letter, "%r never came into %s" % (letter, describe(edit))
 
 
+def announced(program, said):
+    """A notification said so as it came into view, which a screen reader speaks."""
+    wait_for("the announcement %r (heard: %s)" % (said, program.announced[-3:]), lambda: said in program.announced)
+    del program.announced[:]
+
+
+def tab_ring(program, window):
+    """The names of the controls Tab reaches, from the focused one once round."""
+    _, first = program.focus()
+    ring = [first.name]
+    control = first
+    while len(ring) < 40:
+        before = control
+        program.key("Tab")
+        _, control = wait_for("the focus to move from %s" % describe(before),
+                              lambda: (lambda f: f if f and f[1] != before else None)(program.focus()))
+        if control == first:
+            return ring
+        ring.append(control.name)
+    raise AssertionError("Tab never came back to %s in %r" % (describe(first), window.name))
+
+
 def step(program, window, action):
     kind = action[0]
     if kind == "tick":
@@ -263,12 +317,77 @@ def step(program, window, action):
     elif kind == "type":
         control = focus_to(program, window, action[1])
         assert control.getRole() == pyatspi.ROLE_TEXT, "%s is no edit" % describe(control)
+        assert control.description == FRAMED, "%s is described as %r" % (describe(control), control.description)
         # Told of the focus before of the caret: a screen reader that hears of the
         # caret first takes the edit as focused and says nothing of it.
         told = wait_for("%s told of" % describe(control), lambda: [t for t, n in program.told if n == control.name])
         assert told[0] == "focus:", "%s told of %s before of its focus" % (describe(control), told[0])
         typed(program, control, action[2])
         program.key("Return")
+        announced(program, "Решено: " + action[2])
+        assert control.description == "решено", "%s is described as %r" % (describe(control), control.description)
+    elif kind == "back":
+        _, at = program.focus()
+        focus_to(program, window, "Ввод: " + action[1], "shift+Tab")
+        pump()
+        del program.told[:]
+        control = focus_to(program, window, action[1], "shift+Tab")
+        # Told of the focus, and of nothing more that reads its text again.
+        time.sleep(0.5)
+        pump()
+        said = [t for t, n in program.told if n == control.name]
+        # A selection, above all one made before the focus was told, is read
+        # again after the edit, and Orca read that a letter short.
+        assert said[:1] == ["focus:"] and "object:text-selection-changed" not in said, \
+            "back on %s the edit told %s" % (describe(control), said)
+        focus_to(program, window, at.name)
+    elif kind == "picture":
+        pictures = [acc.name for acc in descendants(window) if acc.getRole() == pyatspi.ROLE_IMAGE and acc.name]
+        assert len(pictures) == 1, "%r shows the pictures %s" % (window.name, pictures)
+        assert window.description.startswith(action[1] + "\n" + pictures[0] + "\n"), \
+            "%r is described as %r" % (window.name, window.description)
+    elif kind == "round":
+        _, control = program.focus()
+        heard = []
+        for _ in range(len(action[1])):
+            heard.append((control.name, control.description))
+            before = control
+            program.key("Down")
+            _, control = wait_for("the focus to move from %s" % describe(before),
+                                  lambda: (lambda f: f if f and f[1] != before else None)(program.focus()))
+        heard.append((control.name, control.description))
+        count = len(action[1])
+        expected = [(name, "%d из %d" % (i + 1, count)) for i, name in enumerate(action[1])]
+        assert heard == expected + expected[:1], "Down in %r went %s" % (window.name, heard)
+    elif kind == "again":
+        _, control = program.focus()
+        assert checked(control), "%s is not found yet" % describe(control)
+        program.key("space")
+        announced(program, action[1])
+    elif kind == "wrong":
+        control = focus_to(program, window, action[1])
+        program.key("space")
+        feedback(program, action[2])
+        wait_for("%r active again" % window.name, lambda: program.active() == window)
+        assert window.description.startswith("найдено "), \
+            "after the dialog %r is described as %r" % (window.name, window.description)
+    elif kind == "count":
+        wait_for("%r to end in %r" % (window.name, action[1]), lambda: window.description.endswith(action[1]))
+    elif kind == "swap":
+        first = focus_to(program, window, action[1])
+        assert first.getRole() == pyatspi.ROLE_RADIO_BUTTON, "%s is no radio button" % describe(first)
+        program.key("space")
+        wait_for("%s chosen by Space" % describe(first), lambda: checked(first))
+        second = focus_to(program, window, action[2])
+        program.key("space")
+        wait_for("%s chosen by Space" % describe(second), lambda: checked(second))
+        wait_for("%s cleared" % describe(first), lambda: not checked(first))
+        announced(program, "«%s» больше не выбрано" % first.name.strip(" ,."))
+        number = window.description.split("\n")[1].split(".")[0]
+        words = "%s или %s" % (first.name.strip(" ,."), second.name.strip(" ,."))
+        for word in (first, second):
+            assert word.description == "Предложение %s: %s" % (number, words), \
+                "%s is described as %r" % (describe(word), word.description)
     elif kind == "answer":
         control = focus_to(program, window, "Я ответил/а")
         assert control.getRole() == pyatspi.ROLE_PUSH_BUTTON
@@ -309,6 +428,10 @@ def main(path):
             window = screen_opens(program, caption, task, first, previous=window)
             if number > 1:
                 handed_over()
+            # Tab goes round every control once; the answer button comes after every choice.
+            ring = tab_ring(program, window)
+            answers = [i for i, name in enumerate(ring) if name == "Я ответил/а"]
+            assert answers in ([], [len(ring) - 1]), "Tab on %r goes %s" % (caption, ring)
             pump()
             del program.activated[:]
             for action in steps:

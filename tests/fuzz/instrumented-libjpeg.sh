@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libjpeg we ship with (Debian's libjpeg-turbo, from its source
 # package, at the installed version) with the fuzzers' instrumentation, so
 # that the picture fuzzer is guided through the decoder and not only through

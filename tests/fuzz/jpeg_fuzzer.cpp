@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the picture decoder: it must return an image or
 // throw EJPEGError, never crash, hang or leak.
 #include "toolkit/TJPEGImage.h"

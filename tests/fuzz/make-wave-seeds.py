@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seeds of the sound fuzzers (wave-seeds/): short wave files of the
 # shapes that once broke the sound call, beside odd ones that must play.
 import math

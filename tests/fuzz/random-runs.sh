@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the random-input run for several seeds at once, one process a seed on
 # the machine's cores, and prints one summary line per seed; fails if any
 # seed found a fault (its events are in its log).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random-input run over the whole program: clicks anywhere on the
 // windows on view, keys, typing, dialogs dismissed every way, windows closed
 // by their frame, the menu minimised and restored, the work area changed,
@@ -43,6 +45,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -560,7 +563,7 @@ private:
         case 0: {
             QWidget *ok = box->buttons().constFirst();
             note("dialog: click OK");
-            QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+            clickInside(window, Qt::LeftButton, ok->mapTo(box, ok->rect().center()));
             break;
         }
         case 1:
@@ -607,7 +610,7 @@ private:
                 return;
             note(QStringLiteral("click %1 at %2,%3").arg(describe(w)).arg(at.x()).arg(at.y()));
             Current->aim(w);
-            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+            clickInside(w->windowHandle(), Qt::LeftButton, at);
         } else if (roll < 820) {
             randomKey();
         } else if (roll < 900) {
@@ -616,8 +619,7 @@ private:
             note("Практика");
             Current->aim(menu);
             if (QWidget *practice = chain::named(menu, "BitBtn1"); practice && !menu->isMinimized())
-                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                                  practice->mapTo(menu, practice->rect().center()));
+                clickInside(menu->windowHandle(), Qt::LeftButton, practice->mapTo(menu, practice->rect().center()));
         } else if (roll < 960 && !shown.isEmpty()) {
             QWidget *w = any(shown);
             // The menu closes the program: rarer, so that runs get deep.
@@ -646,6 +648,15 @@ private:
         }
     }
 
+    // A click at a point of the window's own coordinates. A point outside the
+    // size the window system has for it (a window manager may not have framed
+    // a new size yet) is no click a pupil could make: skipped.
+    static void clickInside(QWindow *window, Qt::MouseButton button, QPoint at)
+    {
+        if (QRect(QPoint(), window->geometry().size()).contains(at))
+            QTest::mouseClick(window, button, {}, at);
+    }
+
     // The menu's "Выход" ends the program: pressed rarely, like the menu's
     // close box, so that runs get deep into the chain.
     static bool endsProgram(const QWidget *window, const QWidget *control)
@@ -670,7 +681,7 @@ private:
             return;
         note(QStringLiteral("click %1 %2").arg(describe(window), c->objectName()));
         Current->aim(window);
-        QTest::mouseClick(window->windowHandle(), chance(90) ? Qt::LeftButton : Qt::RightButton, {}, at);
+        clickInside(window->windowHandle(), chance(90) ? Qt::LeftButton : Qt::RightButton, at);
     }
 
     void randomKey()
@@ -1081,6 +1092,10 @@ class RandomInputTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { dropOffscreenPlatformWarnings(); }
+    // Any other warning is the program's (or its misuse of Qt's) and fails the run.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
     void invariantsHoldUnderRandomInput_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -1100,7 +1115,7 @@ private slots:
         RandomRun run(seed, events);
         run.run();
         const QString deepest = run.Deepest < 0 ? QStringLiteral("none") : chain::Order[run.Deepest];
-        // Printed directly: the offscreen platform's warnings soon use up QtTest's quota of messages.
+        // Printed directly, as the line tests/fuzz/random-runs.sh picks out of a run's log.
         std::fprintf(stderr,
                      "seed %u: %d events, %d dialogs, %d true chains completed (deepest %s), %d program restarts, "
                      "%d faults\n",

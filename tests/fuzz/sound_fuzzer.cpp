@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes, as a wave file, to the sound call: it must play
 // them or give up, never crash, hang or leak. It runs under null-sink.sh, so
 // that a sound server is there and the file is really read and played.

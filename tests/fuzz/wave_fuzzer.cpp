@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes, as a wave file, to the check the sound call makes
 // before anything is played: it must copy them or refuse them, never crash,
 // hang or leak. No sound server is needed, so it runs at full speed; what it

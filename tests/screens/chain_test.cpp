@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice chain end to end: right answers lead from "Практика" on the
 // menu through every exercise to the completion screen, twice over.
 #include "tests/support/Chain.h"

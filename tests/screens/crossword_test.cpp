@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The antonym crossword TForm19.
 #include "app/rules/Feedback.h"
 #include "tests/support/Harness.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The homonym exercises TForm7 to TForm12: answer keys, the homophone hunt,
 // what a wrong answer leaves alone, and the chain from the menu to TForm13.
 #include "tests/support/Harness.h"

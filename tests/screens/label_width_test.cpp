@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label of every screen sizes itself to its text, one line in its font:
-// a wrong text, font, size or style shows in its width.
+// a wrong text, font, size or style shows in its width. And every glyph of it
+// shows whole: none cut by its window's edges, none under a line or a picture.
 #include "tests/support/Harness.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -17,7 +22,7 @@ const QList<QPair<int, QList<int>>> DesignWidths = {
     {8, {630}},
     {9, {309, 288, 303, 207, 203, 276, 246}},
     {10, {446, 440, 162, 74, 177, 69, 170, 81, 176, 73, 146, 64, 161, 69, 202, 63, 148, 68, 123, 68, 134, 68}},
-    {11, {309, 242, 317}},
+    {11, {309, 273, 293}},
     {12, {309, 137, 172, 204, 240, 144, 235, 134}},
     {13, {457, 110}},
     {14, {408, 87, 313, 411, 139, 177, 160, 135, 147}},
@@ -48,6 +53,51 @@ const QMap<QString, int> KnownDifferences = {
     {"TForm19.Label3", 132}, // design 128: "таких слов:"
     {"TForm19.Label12", 70}, // design 67: "3. буря:"
 };
+
+// The pixels a label's text inks, in its window's client coordinates: the
+// text drawn alone as the label draws it, uncut by the label's bounds.
+QList<QPoint> inkOf(const TLabel *label)
+{
+    const int margin = label->height();
+    QImage canvas(label->size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(margin, margin), label->size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     label->text());
+    painter.end();
+    QList<QPoint> ink;
+    const QPoint origin = label->pos() - QPoint(margin, margin);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) > 0)
+                ink.append(origin + QPoint(x, y));
+    return ink;
+}
+
+// Each label with a text, by screen and name.
+void addLabelRows()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("name");
+    for (const auto &[screen, widths] : DesignWidths)
+        for (int i = 0; i < widths.size(); ++i)
+            if (widths[i] != 0)
+                QTest::newRow(qPrintable(QStringLiteral("TForm%1.Label%2").arg(screen).arg(i + 1)))
+                    << screen << QStringLiteral("Label%1").arg(i + 1);
+}
+
+const TLabel *labelOf(int screen, const QString &name)
+{
+    TForm *form = OpenScreenNumber(screen);
+    return form ? form->findChild<TLabel *>(name) : nullptr;
+}
+
+QString where(QPoint pixel)
+{
+    return QStringLiteral("ink at %1, %2").arg(pixel.x()).arg(pixel.y());
+}
 
 } // namespace
 
@@ -84,6 +134,39 @@ private slots:
         const TLabel *label = form->findChild<TLabel *>(name);
         QVERIFY2(label, "no such label");
         QVERIFY2(qAbs(label->width() - width) <= tolerance(width), qPrintable(QString::number(label->width())));
+    }
+
+    // No glyph is cut by the window: a label at the top edge would lose the
+    // breve of "й", one at the left edge the first stroke of its letter.
+    void inkInsideItsWindow_data() { addLabelRows(); }
+
+    void inkInsideItsWindow()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, name);
+        const TLabel *label = labelOf(screen, name);
+        QVERIFY2(label, "no such label");
+        const QRect client = label->parentWidget()->rect();
+        for (QPoint pixel : inkOf(label))
+            QVERIFY2(client.contains(pixel), qPrintable(where(pixel)));
+    }
+
+    // No line or picture lies over a label's text, nor the text over a picture.
+    void noPictureOverInk_data() { addLabelRows(); }
+
+    void noPictureOverInk()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, name);
+        const TLabel *label = labelOf(screen, name);
+        QVERIFY2(label, "no such label");
+        const QList<QPoint> ink = inkOf(label);
+        for (const TImage *image : label->parentWidget()->findChildren<TImage *>()) {
+            const QRect drawn = QRect(image->pos(), image->Picture.image().size()) & image->geometry();
+            for (QPoint pixel : ink)
+                QVERIFY2(!drawn.contains(pixel) || !label->geometry().contains(pixel),
+                         qPrintable(where(pixel) + " under " + image->objectName()));
+        }
     }
 
     // The table has every label of every screen, and a width for just those with a text.

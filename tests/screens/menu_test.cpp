@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the topic menu on the offscreen screen of 1024 x 768.
 #include "tests/support/Harness.h"
 #include "theory/Unit1.h"

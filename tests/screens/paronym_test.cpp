@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paronym exercises TForm20, TForm22 and TForm21, and the completion screen TForm23.
 #include "app/rules/Feedback.h"
 #include "tests/support/Harness.h"
@@ -232,7 +234,8 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(bool, right);
         auto *form = openActive<TForm21>();
-        QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+        // The answer button comes after the words: the focus starts on the first.
+        QCOMPARE(QApplication::focusWidget(), form->Label3);
         for (const QString &name : clicks)
             click(control<TLabel>(form, name.toLatin1()));
         const QStringList marks = marked(form);

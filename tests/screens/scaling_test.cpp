@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens on a desktop scaled by 2 (a 2048 x 1536 screen at twice the
 // density): bounds, fonts and pictures all in logical pixels, so every screen
 // keeps its proportions.

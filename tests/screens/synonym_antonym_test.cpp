@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synonym exercises TForm13 to TForm16 and the antonym pairs TForm17 and TForm18.
 #include "app/rules/Feedback.h"
 #include "tests/support/Harness.h"

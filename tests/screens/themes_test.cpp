@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens under the desktop's colour scheme, as a school desktop sets it
 // through the qt6ct platform theme (QT_QPA_PLATFORMTHEME=qt6ct): the scheme
 // file comes from THEME_SCHEME, none for an ordinary light desktop. Every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theory pages: how they open, where they stand, their keys and moves.
 #include "tests/support/Harness.h"
 #include "theory/Unit1.h"

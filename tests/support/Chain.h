@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the practice chain with right answers, by the controls' names: the
 // key boxes ticked and all others cleared, the key radio button chosen, the

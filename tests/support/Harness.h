@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests that drive real windows of the program.
 #include "toolkit/Dialogs.h"
@@ -7,6 +9,7 @@
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +26,21 @@
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
+
+// Qt's offscreen platform warns each time a window's size limits are set (it
+// has no window manager to pass them to): harmless, and soon so many that
+// QtTest's limit of warnings a test may print would hide a later one of the
+// program's. Called in initTestCase (QtTest's own handler is in place by
+// then), this passes every other message on to QtTest.
+inline void dropOffscreenPlatformWarnings()
+{
+    static QtMessageHandler qtTest = nullptr;
+    qtTest = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+            return;
+        qtTest(type, context, message);
+    });
+}
 
 // Starts the program as its entry does, short of the event loop: the 23
 // start-up instances, the first the main window, which is shown. Returns it.
@@ -78,7 +96,7 @@ template <class T> QList<T *> visible()
     return found;
 }
 
-enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox };
+enum class Dismiss { OkButton, Enter, Space, Escape, CloseBox, SpaceAfterClickingTheText };
 
 inline void dismiss(QMessageBox *box, Dismiss how)
 {
@@ -88,6 +106,11 @@ inline void dismiss(QMessageBox *box, Dismiss how)
     case Dismiss::Space: QTest::keyClick(box->buttons().constFirst(), Qt::Key_Space); break;
     case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
     case Dismiss::CloseBox: box->close(); break;
+    case Dismiss::SpaceAfterClickingTheText:
+        // A pupil clicks the text to read it, then presses Space where the focus is.
+        QTest::mouseClick(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), Qt::LeftButton);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+        break;
     }
 }
 

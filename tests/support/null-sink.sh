@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with a sound server of its own (PipeWire, with its PulseAudio
 # service) whose only output is a null sink: sounds really play, and take their
 # time, on a machine without a sound card. No sound card, setting or session

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a virtual X display of its own of the given size, bare or
 # under openbox, so that a test can have the screen size it needs while
 # others use the shared display.

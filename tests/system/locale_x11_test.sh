@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program shows its Russian texts the same whatever the locale it is
 # started in: its menu window, captured on the X display, is the same picture
 # under LANG=C.UTF-8, with no locale at all, under LANG=C and under

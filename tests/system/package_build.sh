@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with tools/package.sh, as for a school, into the
 # folder given, for the package tests; skips (77) when the packaging tools
 # are not installed (tools/test.sh installs them; tools/package.sh may run

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's own checks accept the package tools/package.sh builds (with a
 # maintainer given, as for a package handed out): lintian finds no error or
 # warning, and the packaged desktop entry and AppStream metadata pass their

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The authors of Группы слов
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the dependencies of the Debian package that package_build.sh built
 # against this machine, unpacks it into a temporary root and starts the
 # unpacked program the way its desktop entry does, on the X display and with

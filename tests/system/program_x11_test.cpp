@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as its own process on the virtual X display, seen from outside
 // as the pupil and the window manager see it: every way of closing the menu
 // ends it, the first exercise gets its outer size in fresh starts under a
@@ -15,6 +17,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -22,6 +27,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <signal.h>
 #include <unistd.h>
 
 // ---- the program side
@@ -39,18 +45,33 @@ bool exposed()
     return true;
 }
 
-// Tells the test the menu's window, the centre of its "Выход" in it and the window
+// Tells the test which window has the keyboard, from the start: keys go
+// there. Then the menu's window, the centre of its "Выход" in it and the window
 // of the screen opened last, once every window is on view and the last one
 // has the keyboard.
 void reportWhenSettled()
 {
+    auto reportFocus = [](QWindow *window) {
+        std::printf("active %llu\n", window ? static_cast<unsigned long long>(window->winId()) : 0ULL);
+        std::fflush(stdout);
+    };
+    if (QGuiApplication::focusWindow())
+        reportFocus(QGuiApplication::focusWindow());
+    QObject::connect(Application, &QGuiApplication::focusWindowChanged, reportFocus);
     auto *poll = new QTimer(Application);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
+    QObject::connect(poll, &QTimer::timeout, [poll, shown = false]() mutable {
         auto *menu = static_cast<TForm1 *>(Application->MainForm);
         TForm *last = menu;
         for (TForm *form : Application->CreatedForms())
             if (form->isVisible())
                 last = form;
+        // The outer size the screen opened last came up with, where it is on view.
+        if (!shown && exposed()) {
+            shown = true;
+            const QSize outer = last->windowHandle()->frameGeometry().size();
+            std::printf("shown %d %d %d\n", outer.width(), outer.height(), last->isMaximized() ? 1 : 0);
+            std::fflush(stdout);
+        }
         // The screen opened last has the keyboard, as opening gives it.
         if (!exposed() || Application->activeWindow() != last)
             return;
@@ -59,11 +80,6 @@ void reportWhenSettled()
         std::printf("ready %llu %d %d %llu\n", static_cast<unsigned long long>(menu->winId()), exit.x(), exit.y(),
                     static_cast<unsigned long long>(last->winId()));
         std::fflush(stdout);
-        // And from then on, which window has the keyboard: keys go there.
-        QObject::connect(Application, &QGuiApplication::focusWindowChanged, [](QWindow *window) {
-            std::printf("active %llu\n", window ? static_cast<unsigned long long>(window->winId()) : 0ULL);
-            std::fflush(stdout);
-        });
     });
     poll->start(10);
 }
@@ -72,6 +88,10 @@ void openScreens()
 {
     for (int screen : Screens)
         OpenScreenNumber(screen);
+    // Once the X server has taken every request for them.
+    QGuiApplication::sync();
+    std::printf("opened\n");
+    std::fflush(stdout);
     reportWhenSettled();
 }
 
@@ -128,20 +148,29 @@ public:
         return found;
     }
 
-    // The outer bounds of a window: of the frame the window manager put it
-    // in, or of the window itself when nothing frames it. Empty when it is gone.
-    QRect outerBounds(xcb_window_t window) const
+    // The frame the window manager put a window in, or the window itself
+    // when nothing frames it; none when it is gone.
+    xcb_window_t outerWindow(xcb_window_t window) const
     {
         for (;;) {
             auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
             if (!tree)
-                return {};
+                return XCB_WINDOW_NONE;
             const xcb_window_t parent = tree->parent;
             free(tree);
             if (parent == root() || parent == XCB_WINDOW_NONE)
-                break;
+                return window;
             window = parent;
         }
+    }
+
+    // The outer bounds of a window: of its frame, or of the window itself
+    // when nothing frames it. Empty when it is gone.
+    QRect outerBounds(xcb_window_t window) const
+    {
+        window = outerWindow(window);
+        if (window == XCB_WINDOW_NONE)
+            return {};
         auto *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
         if (!g)
             return {};
@@ -296,6 +325,11 @@ public:
         return QTest::qWaitFor([this] { return x.frames(); }, 10000);
     }
 
+    // Stops it, or lets it go on: a window manager on a loaded machine
+    // frames the windows of a start-up only a while after they were asked for.
+    void pause() const { kill(pid_t(wm.processId()), SIGSTOP); }
+    void resume() const { kill(pid_t(wm.processId()), SIGCONT); }
+
     void stop()
     {
         if (!running())
@@ -310,6 +344,69 @@ private:
     QProcess wm;
 };
 
+// Weston on no screen at all, with its desktop shell (a panel at the top),
+// as the only display: a Wayland-only desktop.
+class Weston {
+public:
+    ~Weston()
+    {
+        weston.terminate();
+        weston.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        weston.setProcessEnvironment(env);
+        weston.setProcessChannelMode(QProcess::MergedChannels);
+        weston.start("weston", {"--backend=headless-backend.so", "--socket=" + Socket, "--width=1024",
+                                "--height=768", "--use-pixman", "--idle-time=0"});
+        return weston.waitForStarted(5000) && QTest::qWaitFor([&] { return QFile::exists(runtime.filePath(Socket)); }, 10000);
+    }
+
+    // What a program needs to run on it, and on nothing else.
+    void setUp(QProcessEnvironment &env) const
+    {
+        env.remove("DISPLAY");
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("WAYLAND_DISPLAY", Socket);
+        env.insert("QT_QPA_PLATFORM", "wayland");
+    }
+
+private:
+    inline static const QString Socket = QStringLiteral("wayland-test");
+    QTemporaryDir runtime;
+    QProcess weston;
+};
+
+// A session bus of the test's own, as a desktop session has one.
+class SessionBus {
+public:
+    ~SessionBus()
+    {
+        daemon.terminate();
+        daemon.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        QElapsedTimer clock;
+        clock.start();
+        while (daemon.waitForStarted(5000) && !daemon.canReadLine() && clock.elapsed() < 10000)
+            daemon.waitForReadyRead(100);
+        address = QString::fromUtf8(daemon.readLine().trimmed());
+        return !address.isEmpty();
+    }
+
+    QString address;
+
+private:
+    QProcess daemon;
+};
+
 // The program started as a process of its own, and what it reported when ready.
 struct Started {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
@@ -319,38 +416,60 @@ struct Started {
 
     bool start(const QStringList &args)
     {
+        return launch(args) && waitUntilReady();
+    }
+
+    bool launch(const QStringList &args)
+    {
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessEnvironment(environment);
         process->start(QCoreApplication::applicationFilePath(), QStringList{"--program"} + args);
-        if (!process->waitForStarted(5000))
-            return false;
-        QByteArray line;
-        QElapsedTimer clock;
-        clock.start();
-        while (!line.endsWith('\n') && clock.elapsed() < 10000)
-            if (process->waitForReadyRead(100) || process->bytesAvailable())
-                line += process->readLine();
-        const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() != 5 || words[0] != "ready")
+        return process->waitForStarted(5000);
+    }
+
+    bool waitUntilReady()
+    {
+        const QList<QByteArray> words = waitForReport("ready");
+        if (words.size() != 5)
             return false;
         menu = words[1].toULong();
         exit = QPoint(words[2].toInt(), words[3].toInt());
         last = words[4].toULong();
-        active = last;
         return true;
+    }
+
+    // The words of the program's next report that begins with `word`; none after 10 s.
+    QList<QByteArray> waitForReport(const QByteArray &word)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000)
+            if (process->canReadLine() || process->waitForReadyRead(100))
+                if (const QList<QByteArray> words = readReport(); words.constFirst() == word)
+                    return words;
+        return {};
     }
 
     // The window that has the keyboard in the program's own view, as far as it has told.
     xcb_window_t activeWindow()
     {
-        while (process->canReadLine()) {
-            const QList<QByteArray> words = process->readLine().trimmed().split(' ');
-            if (words.size() == 2 && words[0] == "active")
-                active = words[1].toULong();
-        }
+        while (process->canReadLine())
+            readReport();
         return active;
     }
 
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     xcb_window_t active = 0;
+    QList<xcb_window_t> focused; // every window that had the keyboard, in turn
+
+private:
+    QList<QByteArray> readReport()
+    {
+        const QList<QByteArray> words = process->readLine().trimmed().split(' ');
+        if (words.size() == 2 && words[0] == "active")
+            focused.append(active = words[1].toULong());
+        return words;
+    }
 };
 
 enum class Way { ExitButton, ProgramAltF4, TypedAltF4, CloseBox, WindowManagerClose };
@@ -468,6 +587,116 @@ private slots:
         QTRY_VERIFY2(left().isEmpty(), "windows of the program are left on the X server");
     }
 
+    // However late the window manager frames the windows of a start-up, the
+    // screen opened last keeps the keyboard once it has it: no window opened
+    // before it takes it back, which would also take the pupil's next key.
+    void theScreenOpenedLastKeepsTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("screens");
+        QTest::newRow("an exercise") << "7";
+        QTest::newRow("two exercises") << "7,7";
+        QTest::newRow("a theory page and two exercises") << "7,7,2";
+    }
+
+    void theScreenOpenedLastKeepsTheKeyboard()
+    {
+        QFETCH(QString, screens);
+        useWindowManager(true);
+        Started program;
+        openbox.pause();
+        // It frames them once the program has asked for all of them.
+        const bool opened = program.launch({"--open", screens}) && !program.waitForReport("opened").isEmpty();
+        openbox.resume();
+        QVERIFY(opened);
+        QVERIFY(program.waitUntilReady());
+        QTest::qWait(800);
+        program.activeWindow();
+        const QList<xcb_window_t> since = program.focused.sliced(qMax(0, program.focused.indexOf(program.last)));
+        QVERIFY2(since.count(program.last) == since.size(), "a window opened earlier took the keyboard back");
+        program.process->kill();
+        program.process->waitForFinished();
+    }
+
+    // Started again by the same user on the same desktop (a pupil
+    // double-clicks twice), the program brings the running copy's menu to the
+    // front with the keyboard, over the exercise that had it, and ends
+    // without a window of its own.
+    void aSecondStartBringsTheMenuToTheFront_data()
+    {
+        QTest::addColumn<bool>("underOpenbox");
+        QTest::newRow("no window manager") << false;
+        QTest::newRow("openbox") << true;
+    }
+
+    void aSecondStartBringsTheMenuToTheFront()
+    {
+        QFETCH(bool, underOpenbox);
+        useWindowManager(underOpenbox);
+        SessionBus bus;
+        QVERIFY(bus.start());
+        Started running;
+        running.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
+        QVERIFY(running.start({"--open", "7"}));
+        const QList<xcb_window_t> before = x.children(x.root());
+
+        Started again;
+        again.environment = running.environment;
+        QVERIFY(again.launch({}));
+        const bool ended = again.process->waitForFinished(5000);
+        if (!ended)
+            again.process->kill();
+        QVERIFY2(ended, "a second copy is running");
+        QCOMPARE(again.process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again.process->exitCode(), 0);
+        QVERIFY2(QTest::qWaitFor([&] { return x.focus() == running.menu && running.activeWindow() == running.menu; },
+                                 5000),
+                 "the menu did not get the keyboard");
+        const QList<xcb_window_t> stack = x.children(x.root()); // from the bottom up
+        QVERIFY2(stack.indexOf(x.outerWindow(running.menu)) > stack.indexOf(x.outerWindow(running.last)),
+                 "the menu is not in front of the exercise");
+        QList<xcb_window_t> added = stack;
+        added.removeIf([&](xcb_window_t w) { return before.contains(w); });
+        QVERIFY2(added.isEmpty(), "the second start left a window");
+        running.process->kill();
+        running.process->waitForFinished();
+    }
+
+    // On a Wayland-only desktop the program runs natively, where the
+    // compositor places the windows. The completion screen comes up
+    // maximised, in the size the compositor gives it (below weston's panel),
+    // and the program goes on running.
+    void onAWaylandOnlyDesktopTheCompletionScreenIsMaximised()
+    {
+        if (QStandardPaths::findExecutable("weston").isEmpty())
+            QSKIP("weston is not installed");
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
+            QSKIP("Qt's Wayland platform (qt6-wayland) is not installed");
+        Weston weston;
+        QVERIFY(weston.start());
+        // The shell's panel comes up a moment after weston's socket, and
+        // nothing tells when: until then a maximised window gets the whole
+        // screen, and the program is started again.
+        QList<QByteArray> shown;
+        bool running = false;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            Started program;
+            weston.setUp(program.environment);
+            QVERIFY(program.launch({"--open", "23"}));
+            shown = program.waitForReport("shown");
+            program.process->waitForFinished(shown.value(2) == "768" ? 100 : 1000);
+            running = program.process->state() == QProcess::Running;
+            program.process->kill();
+            program.process->waitForFinished();
+        } while (running && shown.value(2) == "768" && clock.elapsed() < 10000);
+        QVERIFY2(running, "the program ended");
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown[3], "1");
+        QCOMPARE(shown[1].toInt(), 1024);
+        QVERIFY2(shown[2].toInt() < 768 && shown[2].toInt() >= 700, shown[2].constData());
+    }
+
     // Pressed at varied moments after start-up, "Практика" opens the first
     // exercise with its outer size, whenever the window manager says how
     // large its frame is.
@@ -535,12 +764,19 @@ private slots:
     }
 
 private:
+    // A display number no X server answers on, found by trying to connect: a
+    // server can listen on an abstract socket with no file in /tmp/.X11-unix
+    // (one of the host's, seen from a container that shares its network).
     static QString unservedDisplay()
     {
-        for (int n = 90;; ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
-                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                return QStringLiteral(":%1").arg(n);
+        for (int n = 90;; ++n) {
+            const QByteArray name = ':' + QByteArray::number(n);
+            xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
+            const bool served = !xcb_connection_has_error(c);
+            xcb_disconnect(c);
+            if (!served)
+                return QString::fromLatin1(name);
+        }
     }
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form and its controls need nothing above them: under a bare QApplication,
 // with no application object of the toolkit, a form shows, its controls run
 // their handlers, a handler's failure is reported in the error box, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlaySound on a real output: the null sink of the sound server that
 // null-sink.sh starts for this test. How long a play takes shows what played:
 // the sounds here are tones of known lengths.
@@ -17,8 +19,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -291,6 +296,68 @@ private slots:
         QVERIFY(!anyWindowShown());
     }
 
+    // A sound named alone: the current folder's wins (a teacher's own
+    // applause), then the one beside the program, then the one in the
+    // program's data folder; one that cannot be played gives way to the next,
+    // and the default sound plays only when none can.
+    void aSoundIsLookedUpWhereTheProgramKeepsIt_data()
+    {
+        QTest::addColumn<QByteArray>("here");
+        QTest::addColumn<QByteArray>("besideTheProgram");
+        QTest::addColumn<QByteArray>("inTheDataFolder");
+        QTest::addColumn<double>("seconds");
+        const QByteArray none, broken("This is not a sound.\n");
+        const QByteArray one = toneWave(1.0), two = toneWave(2.0), three = toneWave(3.0);
+        QTest::newRow("the current folder's first") << one << two << three << 1.0;
+        QTest::newRow("beside the program") << none << two << three << 2.0;
+        QTest::newRow("in the data folder") << none << none << three << 3.0;
+        QTest::newRow("broken ones give way") << broken << broken << three << 3.0;
+        QTest::newRow("none plays") << broken << none << broken << DialogInformation;
+    }
+
+    void aSoundIsLookedUpWhereTheProgramKeepsIt()
+    {
+        QFETCH(QByteArray, here);
+        QFETCH(QByteArray, besideTheProgram);
+        QFETCH(QByteArray, inTheDataFolder);
+        QFETCH(double, seconds);
+        const QString dataFolder = root.filePath("share/word-groups");
+        const QStringList files{"applause.wav", QCoreApplication::applicationDirPath() + "/applause.wav",
+                                dataFolder + "/applause.wav"};
+        const QList<QByteArray> holds{here, besideTheProgram, inTheDataFolder};
+        QVERIFY(QDir().mkpath(dataFolder));
+        for (int i = 0; i < files.size(); ++i)
+            QVERIFY(holds[i].isEmpty() ? !QFile::exists(files[i]) || QFile::remove(files[i]) : write(files[i], holds[i]));
+        const Play p = play("applause.wav");
+        for (const QString &file : files)
+            QFile::remove(file);
+        QVERIFY(p.Played);
+        QVERIFY2(p.Seconds >= seconds - 0.05 && p.Seconds < seconds + 0.9, qPrintable(QString::number(p.Seconds)));
+    }
+
+    // A runtime folder that cannot be written still lets the file play: its
+    // checked copy goes to another private place. Root writes in any folder
+    // whose permissions forbid it, but not in /proc.
+    void aReadOnlyRuntimeFolderStillPlaysTheFile()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString readOnly = geteuid() == 0 ? QStringLiteral("/proc") : scratch.path();
+        QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(write("tone.wav", toneWave(1.2)));
+        // The sound server is still found where it is.
+        qputenv("PULSE_SERVER", "unix:" + runtime + "/pulse/native");
+        qputenv("XDG_RUNTIME_DIR", readOnly.toLocal8Bit());
+        const Play p = play("tone.wav");
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qunsetenv("PULSE_SERVER");
+        QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(p.Played);
+        QVERIFY2(p.Seconds >= 1.15 && p.Seconds < 2.1, qPrintable(QString::number(p.Seconds)));
+        QCOMPARE(p.Printed, QByteArray());
+    }
+
     // A file that cannot be played leaves nothing open, however often it is tried.
     void failedPlaysLeaveNothingOpen()
     {
@@ -370,6 +437,40 @@ private slots:
         QVERIFY2(p.Seconds < 0.5, qPrintable(QString::number(p.Seconds)));
         QCOMPARE(p.Printed, QByteArray());
         QVERIFY(!anyWindowShown());
+    }
+
+    // A sound server that takes the connection and never answers holds the
+    // program no longer than the sound's length and the margin, counted from
+    // the call, whatever the sound library would wait for; the next call is
+    // not held by the first one either, and a server that answers is played
+    // on again at once.
+    void aServerThatNeverAnswersIsGivenUpOn()
+    {
+        const QByteArray path = root.filePath("silent-server").toLocal8Bit();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(server >= 0);
+        // Connections are taken (the system does that for a listening socket) and never read.
+        QVERIFY(bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(listen(server, 16) == 0);
+        QVERIFY(write("tone.wav", toneWave(1.0)));
+        qputenv("PULSE_SERVER", "unix:" + path);
+        const Play first = play("tone.wav");
+        const Play second = play("tone.wav");
+        qunsetenv("PULSE_SERVER");
+        const Play again = play("tone.wav");
+        close(server);
+        QFile::remove(QString::fromLocal8Bit(path));
+        for (const Play &p : {first, second}) {
+            QVERIFY(!p.Played);
+            QVERIFY2(p.Seconds < 1.0 + 3 + 0.3, qPrintable(QString::number(p.Seconds)));
+            QCOMPARE(p.Printed, QByteArray());
+        }
+        QVERIFY(again.Played);
+        QVERIFY2(again.Seconds >= 0.95 && again.Seconds < 1.9, qPrintable(QString::number(again.Seconds)));
     }
 
     // A sound server that takes the applause and then stalls holds the

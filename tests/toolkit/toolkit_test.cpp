@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's rules on a small window of its own: keyboard, focus, the
 // message box, the stack rule and pictures.
 #include "tests/support/Harness.h"
@@ -146,7 +148,8 @@ private slots:
         form->Label2->setFocus();
         QTest::keyClick(form->Label2, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Edit1);
-        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("слово"));
+        // Selected once the screen reader has been told of the focus.
+        QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("слово"));
     }
 
     // The word the keyboard has reached shows a focus rectangle.
@@ -236,6 +239,7 @@ private slots:
         QTest::newRow("Space") << Dismiss::Space;
         QTest::newRow("Esc") << Dismiss::Escape;
         QTest::newRow("close box") << Dismiss::CloseBox;
+        QTest::newRow("Space after a click on the text") << Dismiss::SpaceAfterClickingTheText;
     }
 
     void messageBox()
@@ -246,6 +250,7 @@ private slots:
         int buttons = 0;
         bool blocked = false;
         bool centred = false;
+        bool stayedOpen = false;
         QString text;
         QTimer::singleShot(0, [&] {
             QMessageBox *box = ActiveMessageDlg();
@@ -262,6 +267,8 @@ private slots:
                               form->BitBtn1->mapTo(form, form->BitBtn1->rect().center()));
             blocked = form->pressed.isEmpty();
             dismiss(box, how);
+            stayedOpen = box->isVisible();
+            box->close();
         });
         MessageDlg("Молодец!", mtInformation, mbOK, 0);
         QCOMPARE(text, QString("Молодец!"));
@@ -270,6 +277,7 @@ private slots:
         QCOMPARE(buttons, 1);
         QVERIFY(blocked);
         QVERIFY(centred);
+        QVERIFY2(!stayedOpen, "the dialog is still open");
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(ActiveMessageDlg(), nullptr);
     }

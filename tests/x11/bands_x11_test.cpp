@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window bands on a virtual X display without a window manager.
 #include "tests/support/Harness.h"
 #include "theory/Unit1.h"

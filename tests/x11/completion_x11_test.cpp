@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The completion screen on a virtual X display: drawn on the screen before
 // the applause takes the program's only thread.
 #include "tests/support/Harness.h"

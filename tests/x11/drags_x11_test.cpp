@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drags refused under the window manager named by WINDOW_MANAGER: openbox
 // puts a window back when the program asks during the drag; xfwm4 (like
 // metacity, marco and kwin) ignores the request until the drag has ended,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames, minimising and maximising under a real window manager (openbox).
 #include "tests/support/Harness.h"
 #include "theory/Unit1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a netbook's work area of 1024 x 600, shorter than the two bands: the
 // exercise below the menu is cut at the work area's bottom and scrolls, so
 // every exercise of the chain can be answered.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A projector as the primary monitor, to the right of the laptop's screen or
 // below it: two RandR monitors on one virtual X screen (PROJECTOR=right or
 // below; the command gives a display of 2048 x 768 or 1024 x 1536). Every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise of the chain on a scaled desktop under a window manager
 // (openbox): the display's size and QT_SCALE_FACTOR come from the command
 // that runs it. The window manager rounds a window's size to its resize step

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window manager whose title bar is taller than the design's frame leaves
 // (openbox with large title fonts: 42 pixels, as kwin's Breeze has 41): the
 // bands grow by the difference, so that their client areas keep the design's
