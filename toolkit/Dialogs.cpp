@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 QMessageBox *shown = nullptr;
@@ -20,6 +21,37 @@ void centre(QMessageBox *box)
     box->move(screen.left() + (screen.width() - outer.width()) / 2,
               screen.top() + (screen.height() - outer.height()) / 2);
 }
+
+// The window manager frames the box only once it is mapped, so that it was
+// centred by its inner area: whenever the box is put on screen or moved
+// with a frame other than the one it was centred with, it is centred again.
+// A pupil's drag keeps the frame, and the box stays where it is dropped.
+class CentredWhenFramed : public QObject {
+public:
+    explicit CentredWhenFramed(QMessageBox *box)
+        : Box(box)
+    {
+        box->winId(); // its window exists from now on
+        box->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::Expose && e->type() != QEvent::Move)
+            return false;
+        const QMargins frame = Box->windowHandle()->frameMargins();
+        if (frame != CentredWith) {
+            CentredWith = frame;
+            centre(Box);
+        }
+        return false;
+    }
+
+private:
+    QMessageBox *Box;
+    QMargins CentredWith; // none: centred by its inner area
+};
 } // namespace
 
 QMessageBox *ActiveMessageDlg()
@@ -52,6 +84,7 @@ void MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int)
             box.activateWindow();
         },
         Qt::QueuedConnection);
+    CentredWhenFramed centred(&box);
     QMessageBox *outer = shown;
     shown = &box;
     box.exec();

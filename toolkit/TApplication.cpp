@@ -6,6 +6,7 @@
 #include "toolkit/Guard.h"
 #include "toolkit/Keyboard.h"
 #include "toolkit/TForm.h"
+#include "toolkit/TGraphics.h"
 #include "toolkit/TStyle.h"
 #include "toolkit/WindowBands.h"
 #include "toolkit/WindowFrames.h"
@@ -35,6 +36,15 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     setStyle(new TStyle);
+    // The designs give the texts the standard light scheme's colours whatever
+    // the desktop's scheme is: faces, fills, marks and the focus take the
+    // style's own light colours too, or a dark or high-contrast scheme would
+    // put black captions on black buttons and ticks on black boxes. The
+    // selection's colour is the standard scheme's navy: the focus drawn in it
+    // stands out of the white windows and the button faces.
+    QPalette standard = style()->standardPalette();
+    standard.setColor(QPalette::Highlight, QColor::fromRgb(clNavy));
+    setPalette(standard);
     InstallAccessibility();
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);
@@ -189,14 +199,25 @@ void TApplication::ArrangeBands(TForm *trigger, bool entering)
     const QList<QRect> placed = stackTop(workArea, bounds);
     // The window directly below the top band may be cut at the work area's
     // bottom, so that its controls can be scrolled into view; those further
-    // down are pushed out of view anyway.
-    int below = -1;
-    for (int i = 0; i < placed.size(); ++i)
-        if (placed[i].top() > workArea.top() && (below < 0 || placed[i].top() < placed[below].top()))
+    // down are pushed out of view anyway. On a work area that the top band
+    // nearly fills, the top band is cut too and the one below moves up.
+    int top = -1, below = -1;
+    for (int i = 0; i < placed.size(); ++i) {
+        if (placed[i].top() == workArea.top() && top < 0)
+            top = i;
+        else if (placed[i].top() > workArea.top() && (below < 0 || placed[i].top() < placed[below].top()))
             below = i;
+    }
+    QList<QRect> shown(placed.size());
+    if (below >= 0) {
+        const int cut = top >= 0 ? topBandCut(workArea, placed[top].height()) : 0;
+        if (cut > 0)
+            shown[top] = placed[top].adjusted(0, 0, 0, -cut);
+        shown[below] = placed[below].translated(0, -cut);
+        shown[below].setHeight(shownHeight(workArea, shown[below], windows[below]->NeededHeight()));
+    }
     for (int i = 0; i < windows.size(); ++i) {
-        const int shown = i == below ? shownHeight(workArea, placed[i], windows[i]->NeededHeight()) : -1;
-        windows[i]->SetShownHeight(shown);
+        windows[i]->SetShown(shown[i]);
         windows[i]->SetBounds(placed[i].left(), placed[i].top(), placed[i].width(), placed[i].height());
     }
     Arranging = false;

@@ -3,6 +3,7 @@
 #include "toolkit/TForm.h"
 
 #include "toolkit/TControls.h"
+#include "toolkit/WindowFrames.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
+
 
 TForm::TForm()
 {
@@ -29,7 +31,9 @@ void TForm::setWindow(const QString &caption, int left, int top, int width, int 
                       TWindowState state)
 {
     setWindowTitle(caption);
-    Bounds = QRect(left, top, width, height);
+    // The design's positions are on the desktop's primary screen, where the
+    // bands put the main window, whichever monitor lies at the top-left.
+    Bounds = QRect(left, top, width, height).translated(QGuiApplication::primaryScreen()->geometry().topLeft());
     Align = align;
     WindowState = state;
 }
@@ -233,10 +237,7 @@ int TForm::NeededHeight() const
 
 QRect TForm::shownBounds() const
 {
-    QRect shown = Bounds;
-    if (ShownHeight >= 0 && ShownHeight < shown.height())
-        shown.setHeight(ShownHeight);
-    return shown;
+    return Shown.isNull() ? Bounds : Shown;
 }
 
 // The window system's view of the window counts too: after a request
@@ -272,13 +273,14 @@ QMargins TForm::frameMargins() const
 
 void TForm::FitToWorkArea()
 {
-    // A maximised window fills the work area, with or without a window
-    // manager. A Wayland compositor gives it its size itself and tells no
-    // client its work area (Qt reports the whole screen): a size of ours
-    // would be a protocol error, which ends the program.
+    // A maximised window fills the work area of the primary screen, where the
+    // main window is, with or without a window manager. A Wayland compositor
+    // gives it its size itself and tells no client its work area (Qt reports
+    // the whole screen): a size of ours would be a protocol error, which ends
+    // the program.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    const QRect area = screen()->availableGeometry();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     placeClient(area.marginsRemoved(frameMargins()));
 }
 
@@ -306,13 +308,32 @@ bool TForm::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+namespace {
+// The frame's height (title bar and borders) on the desktop the layout is made
+// for: a sizeable window with a 19-pixel caption and 4-pixel borders.
+constexpr int DesignFrameHeight = 27;
+} // namespace
+
 void TForm::FitFrame()
 {
-    if (!isVisible() || isMinimized())
+    // A window the pupil maximised is the window manager's to size.
+    if (!isVisible() || isMinimized() || (isMaximized() && WindowState != wsMaximized))
         return;
-    if (WindowState == wsMaximized)
+    if (WindowState == wsMaximized) {
         FitToWorkArea();
-    else if (outerBounds() != shownBounds())
+        return;
+    }
+    // A taller frame than the design's (a large title bar) would take its
+    // excess from the client area: the window grows by as much instead, and
+    // the bands below it move down.
+    const QMargins frame = frameMargins();
+    const int growth = std::max(0, frame.top() + frame.bottom() - DesignFrameHeight);
+    if (growth != FrameGrowth) {
+        Bounds.setHeight(Bounds.height() + growth - FrameGrowth);
+        FrameGrowth = growth;
+        emit PlaceChanged(this, false);
+    }
+    if (outerBounds() != shownBounds())
         applyBounds();
 }
 
@@ -340,11 +361,54 @@ void TForm::hideEvent(QHideEvent *e)
 void TForm::moveEvent(QMoveEvent *e)
 {
     QWidget::moveEvent(e);
-    if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized || Align == alNone)
+    if (Placing || !isVisible() || isMinimized() || isMaximized() || WindowState == wsMaximized || Align == alNone)
         return;
-    // A window with an alignment refuses to be moved: put it back.
-    if (outerBounds().topLeft() != Bounds.topLeft())
+    // A window with an alignment refuses to be moved: put it back. Some
+    // window managers (xfwm4, metacity, marco, kwin) ignore the request while
+    // they drag the window, or maximise it when it is dropped at the screen's
+    // top edge: it is put back again once the drag has ended.
+    if (outerBounds().topLeft() != shownBounds().topLeft()) {
         applyBounds();
+        watchDrag();
+    }
+}
+
+void TForm::watchDrag()
+{
+    if (!DragWatch) {
+        DragWatch = new QTimer(this);
+        DragWatch->setInterval(100);
+        connect(DragWatch, &QTimer::timeout, this, &TForm::putBackAfterDrag);
+    }
+    TicksSinceDrag = 0;
+    DragWatch->start();
+}
+
+void TForm::putBackAfterDrag()
+{
+    if (mouseButtonHeld()) {
+        TicksSinceDrag = 0;
+        return;
+    }
+    // The window manager's last word on the drop (a move, a maximising) may
+    // come a moment after the button is released: a few looks.
+    if (++TicksSinceDrag >= 3)
+        DragWatch->stop();
+    if (!isVisible() || isMinimized())
+        return;
+    if (isMaximized() && WindowState != wsMaximized)
+        showNormal();
+    // Qt keeps the place it asked for during the drag as the window's: the
+    // window system is asked where the window really is, and told again.
+    if (!PutClientAt(this, shownBounds().marginsRemoved(frameMargins()).topLeft() * devicePixelRatioF()))
+        applyBounds();
+}
+
+// Whether a mouse button is down now, as the window system has it: while the
+// window manager drags a frame, the program sees no button events.
+bool TForm::mouseButtonHeld()
+{
+    return MouseButtonHeld();
 }
 
 void TForm::resizeEvent(QResizeEvent *e)
@@ -352,12 +416,14 @@ void TForm::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     if (Scroller)
         Scroller->setGeometry(rect());
-    if (Placing || !isVisible() || isMinimized() || WindowState == wsMaximized)
+    if (Placing || !isVisible() || isMinimized() || isMaximized() || WindowState == wsMaximized)
         return;
     // The window system reports the sizes the program asked for, late and
     // sometimes out of order, and a window manager framing the window can
     // settle on an older one: then the latest is asked for again. Any other
-    // size is the pupil's, and it stays until the bands next run.
+    // size is the pupil's if made by dragging the frame, and it stays until
+    // the bands next run; else it is the window manager's own (rounded to its
+    // resize step, narrowed to the screen), and the bounds stay as they are.
     if (!e->spontaneous())
         return;
     if (Requested.contains(size())) {
@@ -367,8 +433,10 @@ void TForm::resizeEvent(QResizeEvent *e)
             applyBounds();
         return;
     }
+    if (!mouseButtonHeld())
+        return;
     Bounds.setSize(outerBounds().size());
-    ShownHeight = -1;
+    Shown = QRect();
     Requested = {size()};
 }
 

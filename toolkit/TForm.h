@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QString>
 
+class QTimer;
 class TBitBtn;
 
 enum TAlign { alNone, alTop, alCustom };
@@ -46,9 +47,10 @@ public:
     // Outer bounds, frame and title bar included, as the bands see them.
     QRect BoundsRect() const { return Bounds; }
     void SetBounds(int left, int top, int width, int height);
-    // Shows the window at most this high, as the bands cut it on a short work
-    // area; its own height stays for the bands. -1 shows it whole.
-    void SetShownHeight(int height) { ShownHeight = height; }
+    // Shows the window in this place, as the bands cut it on a short work
+    // area; its own bounds stay for the bands. A null rectangle shows it at
+    // its bounds.
+    void SetShown(const QRect &shown) { Shown = shown; }
     // The outer height that shows every control, frame and title bar included.
     int NeededHeight() const;
     int Height() const { return Bounds.height(); }
@@ -111,6 +113,9 @@ private:
     void applyBounds();
     void placeClient(const QRect &client);
     QRect outerBounds() const;
+    void watchDrag();
+    void putBackAfterDrag();
+    static bool mouseButtonHeld();
     QMargins frameMargins() const; // frame and title bar, where known
     void finishDesign();
 
@@ -118,7 +123,10 @@ private:
     QWidget *Scroller = nullptr;
     bool FrameWatch = false;
     QRect Bounds;
-    int ShownHeight = -1;
+    QRect Shown;
+    QTimer *DragWatch = nullptr; // looks for the end of a drag the window manager made
+    int TicksSinceDrag = 0;
+    int FrameGrowth = 0; // height added to the bounds for a frame taller than the design's
     QRect shownBounds() const;
     QList<QSize> Requested; // client sizes asked of the window system since the pupil's last resize
     int Reasked = 0; // times the latest size was asked again after a late answer

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -78,6 +79,17 @@ TStyle::TStyle()
 void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const
 {
+    // Fusion draws the focus rectangle of check boxes, radio buttons and words
+    // in a faint tint of the selection's colour (1.8:1 on white): a solid line
+    // in the selection's colour instead.
+    if (element == PE_FrameFocusRect && option && (option->state & State_KeyboardFocusChange)) {
+        painter->save();
+        painter->setPen(option->palette.color(QPalette::Highlight));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
     withSharedPalette(Looks, option,
                       [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
 }

@@ -22,6 +22,12 @@ QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows)
     return placed;
 }
 
+int topBandCut(const QRect &workArea, int height)
+{
+    const int least = workArea.height() / 3;
+    return std::max(0, height - (workArea.height() - least));
+}
+
 int shownHeight(const QRect &workArea, const QRect &placed, int needed)
 {
     const int room = workArea.bottom() + 1 - placed.top();

@@ -17,3 +17,9 @@ QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows);
 // cut at the work area's bottom (the window scrolls) if its top is inside the
 // work area; otherwise its own height.
 int shownHeight(const QRect &workArea, const QRect &placed, int needed);
+
+// How much of the top band of the given height is cut away, so that the band
+// below it gets at least a third of the work area (a desktop scaled so far
+// that the menu nearly fills it): the top band scrolls then, and the band
+// below moves up by as much.
+int topBandCut(const QRect &workArea, int height);

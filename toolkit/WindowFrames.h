@@ -12,3 +12,15 @@
 // The filter the application installs for its lifetime, or null where none
 // is needed.
 std::unique_ptr<QAbstractNativeEventFilter> WatchFrameChanges();
+
+class QPoint;
+class QWidget;
+
+// Asks the window system where the window's client area is, and moves it to
+// `wanted` (device pixels) when it is elsewhere. False where the window
+// system cannot be asked: the caller places the window itself.
+bool PutClientAt(QWidget *window, QPoint wanted);
+
+// Whether a mouse button is down now, as the window system has it; true where
+// it cannot be asked.
+bool MouseButtonHeld();

@@ -8,8 +8,15 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QApplication>
 
+#include <QPoint>
+#include <QWidget>
+
+#include <xcb/xcb.h>
 #include <xcb/xproto.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -44,4 +51,42 @@ std::unique_ptr<QAbstractNativeEventFilter> WatchFrameChanges()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
     return std::make_unique<FrameChanges>();
+}
+
+bool PutClientAt(QWidget *form, QPoint wanted)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t window = xcb_window_t(form->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (!at)
+        return true;
+    if (QPoint(at->dst_x, at->dst_y) != wanted) {
+        const uint32_t position[] = {uint32_t(wanted.x()), uint32_t(wanted.y())};
+        xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+        xcb_flush(connection);
+    }
+    free(at);
+    return true;
+}
+
+bool MouseButtonHeld()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return true;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t *pointer
+        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    if (!pointer)
+        return true;
+    const bool held = pointer->mask
+        & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5);
+    free(pointer);
+    return held;
 }

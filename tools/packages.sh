@@ -34,8 +34,9 @@ add_source_entry() {
 
 # What building the program needs; libcanberra-pulse lets the applause play
 # through the desktop's sound server rather than on the sound card alone;
-# libxcb1-dev for the X event the toolkit reads a window's frame from (the
-# tests also talk to the X server through it).
+# libxcb1-dev for the X event the toolkit reads a window's frame from and the
+# mouse buttons it asks the X server about (the tests also talk to the X
+# server through it).
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 fontconfig
     libcanberra-dev libcanberra-pulse libasound2-dev libsndfile1-dev libxcb1-dev)
 

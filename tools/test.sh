@@ -14,9 +14,14 @@ source tools/packages.sh
 # gallery was drawn with (DejaVu Sans, in the message box); the package tests
 # build the Debian package and run Debian's checks on it; the program runs
 # natively on weston (Qt's Wayland platform) as on a Wayland-only desktop;
-# reuse checks that every file says its licence.
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-utils xdotool imagemagick fonts-dejavu-core \
-    weston qt6-wayland \
+# reuse checks that every file says its licence; the two-monitor test sets up
+# its monitors with xrandr (x11-xserver-utils); the colour scheme tests give
+# the screens a desktop's dark and high-contrast schemes through the qt6ct
+# platform theme; the drag test runs under xfwm4 too (a light window manager
+# that, like metacity, marco and kwin, ignores a window's requests while it
+# drags it).
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 x11-utils x11-xserver-utils qt6ct xdotool \
+    imagemagick fonts-dejavu-core weston qt6-wayland \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
     qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian reuse

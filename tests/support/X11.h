@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <unistd.h>
+
 inline bool run(const QString &program, const QStringList &args)
 {
     QProcess p;
@@ -99,4 +101,32 @@ inline bool dragTitleBar(QWidget *window, int dx, int dy)
 inline bool moveFromOutside(QWidget *window, int x, int y)
 {
     return run("xdotool", {"windowmove", QString::number(window->winId()), QString::number(x), QString::number(y)});
+}
+
+// Starts a window manager (the command and its arguments) before the
+// program connects, and waits until it manages new windows. Returns the id
+// of its process group, so that kill(-id) ends it with whatever it started.
+inline pid_t startWindowManager(const QList<QByteArray> &command)
+{
+    // A property left by an earlier window manager would say it already is there.
+    run("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
+    const pid_t wm = fork();
+    if (wm == 0) {
+        setpgid(0, 0);
+        QList<char *> argv;
+        for (const QByteArray &arg : command)
+            argv.append(const_cast<char *>(arg.constData()));
+        argv.append(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    for (int i = 0; i < 100 && !run("sh", {"-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"}); ++i)
+        usleep(50000);
+    usleep(500000); // it announces itself before it manages new windows
+    return wm;
+}
+
+inline pid_t startOpenbox(const QList<QByteArray> &args = {})
+{
+    return startWindowManager(QList<QByteArray>{"openbox", "--sm-disable"} + args);
 }

@@ -336,6 +336,23 @@ private slots:
         QCOMPARE(shownHeight(workArea, placed, needed), shown);
     }
 
+    void theTopBandIsCutWhenItNearlyFillsTheWorkArea_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<int>("cut");
+        QTest::newRow("desktop") << QRect(0, 0, 1024, 768) << 0;
+        QTest::newRow("netbook: a third left below") << QRect(0, 0, 1024, 600) << 0;
+        QTest::newRow("1920 x 1080 at 2") << QRect(0, 0, 960, 540) << 30;
+        QTest::newRow("1366 x 768 at 2, lower than the menu") << QRect(0, 0, 683, 384) << 134;
+    }
+
+    void theTopBandIsCutWhenItNearlyFillsTheWorkArea()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(int, cut);
+        QCOMPARE(topBandCut(workArea, 390), cut);
+    }
+
     void badPicturesRaiseErrors_data()
     {
         QTest::addColumn<QByteArray>("data");

@@ -38,6 +38,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), menu->BitBtn1);
     }
 
+    // marco, metacity and mutter narrow a window to the screen, and a window
+    // manager rounds its size to its resize step: a size that neither the
+    // program asked for nor the pupil made by dragging the frame.
+    void aSizeTheWindowManagerChoosesIsNotKept()
+    {
+        QTRY_COMPARE(clientOnServer(menu), QRect(0, 0, 1024, 390));
+        QTRY_COMPARE(menu->size(), QSize(1024, 390));
+        // Here the X server resizes it at once, as a window manager would.
+        QSignalSpy resized(menu->windowHandle(), &QWindow::widthChanged);
+        QVERIFY(run("xdotool", {"windowsize", QString::number(menu->winId()), "1000", "400"}));
+        QCOMPARE(clientOnServer(menu).size(), QSize(1000, 400));
+        QTRY_VERIFY(resized.count() > 0);
+        // The window goes back to its bounds, and the bands run again with them.
+        QTRY_COMPARE(clientOnServer(menu), QRect(0, 0, 1024, 390));
+        QCOMPARE(menu->BoundsRect(), QRect(0, 0, 1024, 390));
+        menu->BitBtn1Click();
+        QTRY_COMPARE(menu->frameGeometry(), QRect(0, 0, 1024, 390));
+        QTRY_COMPARE(visible<TForm7>().value(0)->frameGeometry(), QRect(0, 390, 1024, 349));
+    }
+
     void aSecondExercisePushesTheFirstDown()
     {
         menu->BitBtn1Click();

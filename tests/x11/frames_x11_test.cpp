@@ -52,6 +52,24 @@ private slots:
         QTRY_COMPARE(clientOnServer(exercise), QRect(1, 410, 1022, 324));
     }
 
+    // Centred by its frame, title bar included, once the window manager has framed it.
+    void theFeedbackDialogIsCentredByItsFrame()
+    {
+        QRect frame;
+        QMargins margins;
+        feedbackOf([] { MessageDlg(QStringLiteral("Молодец!"), mtInformation, mbOK, 0); }, Dismiss::OkButton, [&] {
+            QWidget *box = ActiveMessageDlg();
+            (void)QTest::qWaitFor([&] { return box->windowHandle()->frameMargins().top() > 0; }, 3000);
+            const QPoint centre(1024 / 2, 768 / 2);
+            (void)QTest::qWaitFor([&] { return (box->frameGeometry().center() - centre).manhattanLength() <= 2; }, 3000);
+            frame = box->frameGeometry();
+            margins = box->windowHandle()->frameMargins();
+        });
+        QCOMPARE(margins, QMargins(1, 20, 1, 1)); // a dialog frame: no grip at the bottom
+        QVERIFY2((frame.center() - QPoint(512, 384)).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("the frame's centre is at %1, %2").arg(frame.center().x()).arg(frame.center().y())));
+    }
+
     void minimisingTheMenuMinimisesTheProgram()
     {
         menu->BitBtn1Click();
@@ -91,17 +109,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // The window manager must be there before the program connects; a
-    // property left by an earlier one would say it already is.
-    run("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
-    const pid_t wm = fork();
-    if (wm == 0) {
-        execlp("openbox", "openbox", "--sm-disable", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    for (int i = 0; i < 100 && !run("sh", {"-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"}); ++i)
-        usleep(50000);
-    usleep(500000); // it announces itself before it manages new windows
+    const pid_t wm = startOpenbox();
     int result = 1;
     {
         TApplication app(argc, argv, ProgramTitle);
@@ -109,7 +117,7 @@ int main(int argc, char *argv[])
         FramesTest test;
         result = QTest::qExec(&test, argc, argv);
     }
-    kill(wm, SIGTERM);
+    kill(-wm, SIGTERM);
     return result;
 }
 #include "frames_x11_test.moc"
