@@ -1,10 +1,109 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One copy of the program on Windows: not kept yet (Windows has no session
-// bus); every start runs, as on a Linux desktop without one.
+// One copy of the program on Windows: the running copy holds a mutex named
+// in the session's own namespace after the user, which Windows frees when the
+// copy ends, however it ends; and it keeps a message-only window of its own
+// class, through which a later start asks it to come to the front.
 #include "app/OneCopy.h"
+
+#include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QString>
+
+#include <windows.h>
+
+#include <lmcons.h>
+
+namespace {
+
+const wchar_t FrontClass[] = L"WordGroupsFront";
+const UINT ComeToTheFront = WM_APP + 1;
+
+// The user's name: one copy for each user of the session.
+QString userName()
+{
+    wchar_t name[UNLEN + 1];
+    DWORD size = UNLEN + 1;
+    return GetUserNameW(name, &size) ? QString::fromWCharArray(name) : QString();
+}
+
+// The menu comes to the front with the keyboard, unminimised; a question
+// open in a dialog stays in front of it.
+void bringMenuToFront()
+{
+    TForm *menu = Application ? Application->MainForm : nullptr;
+    if (!menu || !menu->isVisible())
+        return;
+    if (menu->isMinimized())
+        menu->setWindowState(menu->windowState() & ~Qt::WindowMinimized);
+    menu->raise();
+    QWidget *front = QApplication::activeModalWidget();
+    if (front)
+        front->raise();
+    (front ? front : menu)->activateWindow();
+}
+
+// Qt's event loop dispatches the thread's messages, this window's among them.
+LRESULT CALLBACK frontProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == ComeToTheFront) {
+        bringMenuToFront();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void listenForLaterStarts(const QString &user)
+{
+    WNDCLASSW frontClass = {};
+    frontClass.lpfnWndProc = frontProcedure;
+    frontClass.hInstance = GetModuleHandleW(nullptr);
+    frontClass.lpszClassName = FrontClass;
+    RegisterClassW(&frontClass);
+    CreateWindowExW(0, FrontClass, reinterpret_cast<const wchar_t *>(user.utf16()), 0, 0, 0, 0, 0, HWND_MESSAGE,
+                    nullptr, frontClass.hInstance, nullptr);
+}
+
+// The running copy makes its window right after the mutex: a start at the
+// same moment waits for it. The running copy answers once its event loop
+// runs: the applause may hold it a few seconds.
+void askRunningCopyToComeToTheFront(const QString &user)
+{
+    const QDeadlineTimer deadline(8000);
+    do {
+        HWND window = FindWindowExW(HWND_MESSAGE, nullptr, FrontClass, reinterpret_cast<const wchar_t *>(user.utf16()));
+        if (window) {
+            // This start was the user's: it lets the running copy take the foreground.
+            DWORD running = 0;
+            GetWindowThreadProcessId(window, &running);
+            AllowSetForegroundWindow(running);
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(window, ComeToTheFront, 0, 0, SMTO_NORMAL, UINT(qMax<qint64>(deadline.remainingTime(), 1)),
+                                &result);
+            return;
+        }
+        Sleep(50);
+    } while (!deadline.hasExpired());
+}
+
+} // namespace
 
 bool ClaimOneCopy()
 {
-    return true;
+    const QString user = userName();
+    const QString name = QStringLiteral("Local\\WordGroups-") + user;
+    // Held until this copy ends: Windows closes it then.
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(name.utf16()));
+    if (!mutex)
+        return true;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) {
+        listenForLaterStarts(user);
+        return true;
+    }
+    CloseHandle(mutex);
+    askRunningCopyToComeToTheFront(user);
+    return false;
 }

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program end to end under Wine, as a school gets it, on the X
 # display this runs on (own-display.sh makes one, bare or under openbox):
-#   windows_e2e.sh INSTALLER PLAN
+#   windows_e2e.sh INSTALLER PLAN FOREGROUND_WINDOW
 # The installer runs silently in a fresh Wine prefix; the program starts from
 # its Start-menu shortcut; the practice chain is answered by clicks and keys
 # through xdotool, following PLAN (chain_plan): one wrong answer with its
@@ -11,9 +11,12 @@
 # the X server; "Выход" on the completion screen (it takes the key once
 # PlaySound has returned) leads back to the menu, whose "Выход" ends the
 # program with exit code 0; the silent uninstaller leaves
-# no file, shortcut or registry key behind. Prints what it saw and the times.
+# no file, shortcut or registry key behind. Started a second time while the
+# first exercise has the keyboard, the program gives the keyboard to the menu
+# (on Windows' side: foreground_window) and ends.
+# Prints what it saw and the times.
 set -euo pipefail
-installer=$(realpath "$1") plan=$(realpath "$2")
+installer=$(realpath "$1") plan=$(realpath "$2") foreground_window=$(realpath "$3")
 for tool in xdotool import; do
     command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
@@ -120,6 +123,28 @@ menu=$(window_named "$menu_caption") || fail "the menu did not open"
 echo "menu: $(geometry "$menu")"
 [ -n "$shots" ] && import -window "$menu" "$shots/menu.png"
 
+# The title of the window with the keyboard on Windows' side.
+foreground() { "$wine" "$foreground_window"; }
+# Started again from the same shortcut while the exercise $1 has the
+# keyboard, the program brings the running copy's menu to the front with the
+# keyboard and ends, opening no second menu; then $1 gets the keyboard back.
+second_start() {
+    xdotool windowfocus --sync "$1"
+    [ "$(foreground)" = "$caption" ] || fail "before a second start the exercise has not the keyboard"
+    local again status=0 menus
+    (cd "$program_files" && exec "$wine" word-groups.exe) &
+    again=$!
+    for _ in $(seq 100); do kill -0 $again 2>/dev/null || break; sleep 0.1; done
+    kill -0 $again 2>/dev/null && { kill $again; fail "a second start is still running after 10 s"; }
+    wait $again || status=$?
+    [ $status = 0 ] || fail "a second start ended with exit code $status"
+    menus=$(xdotool search --onlyvisible --name "^$menu_caption\$" | wc -l)
+    [ "$menus" = 1 ] || fail "a second start left $menus menus"
+    [ "$(foreground)" = "$menu_caption" ] || fail "after a second start the menu has not the keyboard"
+    echo "second start: ended with exit code 0; the running copy's menu has the keyboard"
+    xdotool windowfocus --sync "$1"
+}
+
 screens=0 dialogs=0 window="" previous=""
 while IFS=$'\t' read -r what a b c d e; do
     case $what in
@@ -140,6 +165,7 @@ while IFS=$'\t' read -r what a b c d e; do
             [ "$SCREEN_X" = "$MENU_X" ] || fail "the exercise's band is not under the menu's (x $SCREEN_X, $MENU_X)"
             [ "$SCREEN_Y" -ge $((MENU_Y + MENU_HEIGHT)) ] || fail "the exercise's band overlaps the menu's"
             [ -n "$shots" ] && import -window "$window" "$shots/exercise.png"
+            second_start "$window"
         fi
         ;;
     click)
