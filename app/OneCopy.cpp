@@ -1,74 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What every platform's one-copy rule does in the running copy; how a later
+// start reaches it is each platform's own (OneCopyLinux.cpp, OneCopyWindows.cpp).
 #include "app/OneCopy.h"
 
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QGuiApplication>
-#include <QRegularExpression>
+#include <QApplication>
 
-namespace {
-
-// Under the desktop entry's id.
-const QString Interface = QStringLiteral("org.wordgroups.WordGroups.Desktop");
-
-// The name of this user's copy on this display (":0" and ":0.0" are one).
-QString busName()
+void BringMenuToFront()
 {
-    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    QString display = qEnvironmentVariable(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
-    if (x11)
-        display.remove(QRegularExpression(QStringLiteral("\\.\\d+$")));
-    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
-    return QStringLiteral("org.wordgroups.WordGroups.Display_") + display;
+    TForm *menu = Application ? Application->MainForm : nullptr;
+    if (!menu || !menu->isVisible())
+        return;
+    if (menu->isMinimized())
+        menu->setWindowState(menu->windowState() & ~Qt::WindowMinimized);
+    menu->raise();
+    QWidget *front = QApplication::activeModalWidget();
+    if (front)
+        front->raise();
+    (front ? front : menu)->activateWindow();
 }
-
-// What a later start asks of the running copy.
-class Front : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.wordgroups.WordGroups.Desktop")
-public:
-    using QObject::QObject;
-
-public slots:
-    // The menu comes to the front with the keyboard, unminimised (with the
-    // whole program); a question open in a dialog stays in front of it.
-    Q_SCRIPTABLE void Activate()
-    {
-        TForm *menu = Application ? Application->MainForm : nullptr;
-        if (!menu || !menu->isVisible())
-            return;
-        if (menu->isMinimized())
-            menu->setWindowState(menu->windowState() & ~Qt::WindowMinimized);
-        menu->raise();
-        QWidget *front = QApplication::activeModalWidget();
-        if (front)
-            front->raise();
-        (front ? front : menu)->activateWindow();
-    }
-};
-
-} // namespace
-
-bool ClaimOneCopy()
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return true;
-    const QString name = busName();
-    auto *front = new Front(qApp);
-    if (bus.registerService(name)) {
-        bus.registerObject(QStringLiteral("/"), front, QDBusConnection::ExportScriptableSlots);
-        return true;
-    }
-    delete front;
-    // The running copy answers once its event loop runs: the applause may hold it a few seconds.
-    const QDBusMessage call = QDBusMessage::createMethodCall(name, QStringLiteral("/"), Interface, QStringLiteral("Activate"));
-    bus.call(call, QDBus::Block, 8000);
-    return false;
-}
-
-#include "OneCopy.moc"

@@ -10,3 +10,8 @@
 // to come to the front and returns false: this copy should end. Without a
 // session bus every start runs.
 bool ClaimOneCopy();
+
+// What a later start asks of the running copy: the menu comes to the front
+// with the keyboard, unminimised (with the whole program); a question open
+// in a dialog stays in front of it.
+void BringMenuToFront();

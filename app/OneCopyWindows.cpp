@@ -6,10 +6,6 @@
 // class, through which a later start asks it to come to the front.
 #include "app/OneCopy.h"
 
-#include "toolkit/TApplication.h"
-#include "toolkit/TForm.h"
-
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QString>
 
@@ -30,27 +26,11 @@ QString userName()
     return GetUserNameW(name, &size) ? QString::fromWCharArray(name) : QString();
 }
 
-// The menu comes to the front with the keyboard, unminimised; a question
-// open in a dialog stays in front of it.
-void bringMenuToFront()
-{
-    TForm *menu = Application ? Application->MainForm : nullptr;
-    if (!menu || !menu->isVisible())
-        return;
-    if (menu->isMinimized())
-        menu->setWindowState(menu->windowState() & ~Qt::WindowMinimized);
-    menu->raise();
-    QWidget *front = QApplication::activeModalWidget();
-    if (front)
-        front->raise();
-    (front ? front : menu)->activateWindow();
-}
-
 // Qt's event loop dispatches the thread's messages, this window's among them.
 LRESULT CALLBACK frontProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == ComeToTheFront) {
-        bringMenuToFront();
+        BringMenuToFront();
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
