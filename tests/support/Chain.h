@@ -21,6 +21,16 @@ inline const QStringList Order = {"TForm7",  "TForm8",  "TForm9",  "TForm10", "T
                                   "TForm13", "TForm14", "TForm15", "TForm16", "TForm17", "TForm18",
                                   "TForm19", "TForm20", "TForm22", "TForm21", "TForm23"};
 
+// A data row for each exercise of the chain (the completion screen left
+// out), in a column "screen".
+inline void addExerciseRows()
+{
+    QTest::addColumn<QString>("screen");
+    for (const QString &screen : Order)
+        if (screen != Order.last())
+            QTest::newRow(qPrintable(screen)) << screen;
+}
+
 // What a right answer is on each screen.
 struct Key {
     QStringList ticked; // check boxes that must be ticked; every other one is cleared

@@ -29,10 +29,7 @@ private slots:
 
     void everyExerciseCanBeAnswered_data()
     {
-        QTest::addColumn<QString>("screen");
-        for (const QString &screen : chain::Order)
-            if (screen != "TForm23")
-                QTest::newRow(qPrintable(screen)) << screen;
+        chain::addExerciseRows();
     }
 
     void everyExerciseCanBeAnswered()
