@@ -17,10 +17,11 @@ source tools/packages.sh
 # reuse checks that every file says its licence; the two-monitor test sets up
 # its monitors with xrandr (x11-xserver-utils); the colour scheme tests give
 # the screens a desktop's dark and high-contrast schemes through the qt6ct
-# platform theme; the drag test runs under xfwm4 too (a light window manager
+# platform theme, and GTK's dark themes through Qt's gtk3 platform theme
+# (qt6-gtk-platformtheme, which Qt picks by itself on a GNOME or Xfce desktop); the drag test runs under xfwm4 too (a light window manager
 # that, like metacity, marco and kwin, ignores a window's requests while it
 # drags it).
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 x11-utils x11-xserver-utils qt6ct xdotool \
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 x11-utils x11-xserver-utils qt6ct qt6-gtk-platformtheme xdotool \
     imagemagick fonts-dejavu-core weston qt6-wayland \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
