@@ -214,7 +214,7 @@ void TApplication::ArrangeBands(TForm *trigger, bool entering)
         if (cut > 0)
             shown[top] = placed[top].adjusted(0, 0, 0, -cut);
         shown[below] = placed[below].translated(0, -cut);
-        shown[below].setHeight(shownHeight(workArea, shown[below], windows[below]->NeededHeight()));
+        shown[below].setHeight(shownHeight(workArea, shown[below]));
     }
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->SetShown(shown[i]);

@@ -28,10 +28,10 @@ int topBandCut(const QRect &workArea, int height)
     return std::max(0, height - (workArea.height() - least));
 }
 
-int shownHeight(const QRect &workArea, const QRect &placed, int needed)
+int shownHeight(const QRect &workArea, const QRect &placed)
 {
     const int room = workArea.bottom() + 1 - placed.top();
-    if (room <= 0 || needed <= room)
+    if (room <= 0)
         return placed.height();
     return std::min(placed.height(), room);
 }

@@ -12,11 +12,12 @@
 // stretched to its width and stacked from its top, keeping its height.
 QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows);
 
-// The height a band window placed at `placed` is shown with, when its controls
-// need `needed` of outer height to be seen: on a work area too short for them,
-// cut at the work area's bottom (the window scrolls) if its top is inside the
-// work area; otherwise its own height.
-int shownHeight(const QRect &workArea, const QRect &placed, int needed);
+// The height a band window placed at `placed` is shown with: cut at the work
+// area's bottom if its top is inside the work area (the window scrolls where
+// its controls need more), otherwise its own height. A window manager keeps a
+// window inside the screen (kwin) and would move one that reaches past it up
+// over the band above.
+int shownHeight(const QRect &workArea, const QRect &placed);
 
 // How much of the top band of the given height is cut away, so that the band
 // below it gets at least a third of the work area (a desktop scaled so far

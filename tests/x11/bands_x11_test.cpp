@@ -79,11 +79,12 @@ private slots:
         TForm7 *exercise = visible<TForm7>().value(0);
         TForm2 *page = visible<TForm2>().value(0);
         QTRY_COMPARE(menu->frameGeometry(), QRect(0, 30, 1024, 390));
-        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 420, 1024, 349));
+        // Cut at the work area's bottom, which it would pass by a pixel.
+        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 420, 1024, 348));
         QCOMPARE(page->frameGeometry().topLeft(), QPoint(0, 0));
         // A new exercise also enters below the menu.
         menu->BitBtn1Click();
-        QTRY_COMPARE(visible<TForm7>().value(1)->frameGeometry(), QRect(0, 420, 1024, 349));
+        QTRY_COMPARE(visible<TForm7>().value(1)->frameGeometry(), QRect(0, 420, 1024, 348));
     }
 
     void aWiderWorkAreaStretchesTheBands()
