@@ -342,15 +342,20 @@ private slots:
     // without a window of its own.
     void aSecondStartBringsTheMenuToTheFront_data()
     {
-        QTest::addColumn<bool>("underOpenbox");
-        QTest::newRow("no window manager") << false;
-        QTest::newRow("openbox") << true;
+        QTest::addColumn<QString>("windowManager");
+        QTest::newRow("no window manager") << "";
+        QTest::newRow("openbox") << "openbox";
+        // It keeps the keyboard where it is when a program asks for it.
+        QTest::newRow("xfwm4") << "xfwm4";
     }
 
     void aSecondStartBringsTheMenuToTheFront()
     {
-        QFETCH(bool, underOpenbox);
-        useWindowManager(underOpenbox);
+        QFETCH(QString, windowManager);
+        useWindowManager(windowManager == "openbox");
+        WindowManager xfwm4(x, "xfwm4", {"--compositor=off", "--sm-client-disable"});
+        if (windowManager == "xfwm4")
+            QVERIFY(xfwm4.start());
         SessionBus bus;
         QVERIFY(bus.start());
         Started running;
@@ -378,6 +383,37 @@ private slots:
         QVERIFY2(added.isEmpty(), "the second start left a window");
         running.process->kill();
         running.process->waitForFinished();
+    }
+
+    // metacity maximises a window whose title bar is dropped at the screen's
+    // top edge, where the menu stands: the menu comes back to its place.
+    void aMenuDroppedAtTheTopEdgeIsNotMaximised()
+    {
+        useWindowManager(false);
+        WindowManager metacity(x, "metacity", {"--sm-disable"});
+        QVERIFY(metacity.start());
+        Started program;
+        QVERIFY(program.start({}));
+        QTest::qWait(500);
+        const QRect placed = x.outerBounds(program.menu);
+        const QPoint press(placed.center().x(), x.onScreen(program.menu, QPoint(0, 0)).y() / 2);
+        // Pressed on the title bar, then up 40 pixels a step past the edge.
+        QStringList drag{"mousemove", QString::number(press.x()), QString::number(press.y()), "mousedown", "1"};
+        for (int y = press.y() - 40; y >= press.y() - 120; y -= 40)
+            drag << "sleep" << "0.05" << "mousemove" << QString::number(press.x()) << QString::number(std::max(0, y));
+        drag << "sleep" << "0.05" << "mouseup" << "1";
+        QVERIFY(run("xdotool", drag));
+        QTest::qWait(300);
+        const bool back = QTest::qWaitFor([&] { return x.outerBounds(program.menu) == placed; }, 3000);
+        QTest::qWait(500);
+        const QRect now = x.outerBounds(program.menu);
+        program.process->kill();
+        program.process->waitForFinished();
+        QVERIFY2(back && now == placed, qPrintable(QStringLiteral("the menu's frame is %1 x %2 at %3, %4")
+                                                       .arg(now.width())
+                                                       .arg(now.height())
+                                                       .arg(now.x())
+                                                       .arg(now.y())));
     }
 
     // On a Wayland-only desktop the program runs natively, where the
