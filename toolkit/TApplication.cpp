@@ -210,7 +210,7 @@ void TApplication::ArrangeBands(TForm *trigger, bool entering)
     }
     QList<QRect> shown(placed.size());
     if (below >= 0) {
-        const int cut = top >= 0 ? topBandCut(workArea, placed[top].height()) : 0;
+        const int cut = top >= 0 ? topBandCut(workArea, placed[top].height(), placed[below].height()) : 0;
         if (cut > 0)
             shown[top] = placed[top].adjusted(0, 0, 0, -cut);
         shown[below] = placed[below].translated(0, -cut);

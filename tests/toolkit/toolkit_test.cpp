@@ -338,18 +338,23 @@ private slots:
     void theTopBandIsCutWhenItNearlyFillsTheWorkArea_data()
     {
         QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<int>("below"); // the band below's height
         QTest::addColumn<int>("cut");
-        QTest::newRow("desktop") << QRect(0, 0, 1024, 768) << 0;
-        QTest::newRow("netbook: a third left below") << QRect(0, 0, 1024, 600) << 0;
-        QTest::newRow("1920 x 1080 at 2") << QRect(0, 0, 960, 540) << 30;
-        QTest::newRow("1366 x 768 at 2, lower than the menu") << QRect(0, 0, 683, 384) << 134;
+        QTest::newRow("desktop") << QRect(0, 0, 1024, 768) << 349 << 0;
+        QTest::newRow("desktop, a task bar: the exercise to its edge") << QRect(0, 0, 1024, 738) << 352 << 4;
+        QTest::newRow("netbook: the exercise whole") << QRect(0, 0, 1024, 600) << 349 << 139;
+        QTest::newRow("1920 x 1080 at 2: the exercise whole") << QRect(0, 0, 960, 540) << 352 << 202;
+        QTest::newRow("1366 x 768 at 1.5: the exercise whole") << QRect(0, 0, 910, 512) << 349 << 227;
+        QTest::newRow("1366 x 768 at 1.75: a third below") << QRect(0, 0, 780, 438) << 349 << 98;
+        QTest::newRow("1366 x 768 at 2, lower than the menu") << QRect(0, 0, 683, 384) << 349 << 134;
     }
 
     void theTopBandIsCutWhenItNearlyFillsTheWorkArea()
     {
         QFETCH(QRect, workArea);
+        QFETCH(int, below);
         QFETCH(int, cut);
-        QCOMPARE(topBandCut(workArea, 390), cut);
+        QCOMPARE(topBandCut(workArea, 390, below), cut);
     }
 
     void badPicturesRaiseErrors_data()
