@@ -5,11 +5,15 @@
 //                      right answers, timing every move (its dialog painted and
 //                      dismissed) to the next screen's first frame, beside the
 //                      floors; print the memory after start-up and after every pass
+//   --memory PASSES    the same chain alone, untimed, with no floors in the
+//                      process: the resident set (smaps) at every window's
+//                      first frame, its peak, and after every pass
 //   --pictures REPS    time decoding every embedded picture once, REPS times
 #include "FirstFrame.h"
 
 #include "tests/support/Chain.h"
 #include "app/Desktop.h"
+#include "app/OneCopy.h"
 #include "app/Program.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TJPEGImage.h"
@@ -20,19 +24,32 @@
 
 namespace {
 
+// Whether the moves are timed beside the floors, or only the memory is watched.
+bool Timed = true;
+long PeakKiB = 0; // the largest resident set (smaps) seen at a first frame or between moves
+
 void printMemory(const char *what)
 {
-    std::printf("%s-rss-kib %ld\n%s-hwm-kib %ld\n", what, statusKiB("VmRSS"), what, statusKiB("VmHWM"));
+    if (Timed)
+        std::printf("%s-rss-kib %ld\n%s-hwm-kib %ld\n", what, statusKiB("VmRSS"), what, statusKiB("VmHWM"));
+    else
+        std::printf("%s-rss-kib %ld\n%s-hwm-kib %ld\n%s-peak-kib %ld\n", what, smapsRssKiB(), what,
+                    statusKiB("VmHWM"), what, PeakKiB);
 }
 
 // Lets everything that is pending run: posted events, paints and releases.
 void settle()
 {
+    // Before the releases too: the completion screen's applause has just played.
+    if (!Timed)
+        PeakKiB = std::max(PeakKiB, smapsRssKiB());
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         roundTrip();
     }
+    if (!Timed)
+        PeakKiB = std::max(PeakKiB, smapsRssKiB());
 }
 
 // Dismisses every message box once its first frame is on the server, the
@@ -40,6 +57,8 @@ void settle()
 void dismissDialogsOnceShown(FirstFrames &frames)
 {
     frames.OnFrame = [](QWidget *window, long long) {
+        if (!Timed)
+            PeakKiB = std::max(PeakKiB, smapsRssKiB());
         if (auto *box = qobject_cast<QMessageBox *>(window))
             QMetaObject::invokeMethod(
                 box, [box] { box->buttons().constFirst()->click(); }, Qt::QueuedConnection);
@@ -116,14 +135,17 @@ int runChain(FirstFrames &frames, int passes)
         QString to = chain::Order.first();
         std::function<void()> click = [menu] { QTest::mouseClick(chain::named(menu, "BitBtn1"), Qt::LeftButton); };
         while (!to.isEmpty()) {
-            std::printf("floor-ns %lld\n", bareWindow(frames));
-            std::printf("dialog-floor-ns %lld\n", dialogFloor(frames));
+            if (Timed) {
+                std::printf("floor-ns %lld\n", bareWindow(frames));
+                std::printf("dialog-floor-ns %lld\n", dialogFloor(frames));
+            }
             const long long took = move(frames, click, to);
             if (took < 0) {
                 std::printf("chain-stops %s did not open\n", qPrintable(to));
                 break;
             }
-            std::printf("move %s %s %lld\n", qPrintable(from), qPrintable(to), took);
+            if (Timed)
+                std::printf("move %s %s %lld\n", qPrintable(from), qPrintable(to), took);
             TForm *screen = chain::current();
             settle();
             QString why;
@@ -178,8 +200,12 @@ int main(int argc, char *argv[])
     FirstFrames frames;
     if (mode == "--pictures")
         return runPictures(count);
-    if (mode != "--chain")
-        qFatal("usage: bench-chain --chain PASSES | --pictures REPS");
+    if (mode != "--chain" && mode != "--memory")
+        qFatal("usage: bench-chain --chain PASSES | --memory PASSES | --pictures REPS");
+    Timed = mode == "--chain";
+    // As the program starts: this desktop's one copy.
+    if (!ClaimOneCopy())
+        qFatal("bench-chain: another copy of the program runs on this desktop");
     Application->Initialize();
     CreateStartupForms();
     dismissDialogsOnceShown(frames);
