@@ -22,6 +22,9 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <map>
+#include <string>
+
 namespace {
 
 // Whether the moves are timed beside the floors, or only the memory is watched.
@@ -35,6 +38,26 @@ void printMemory(const char *what)
     else
         std::printf("%s-rss-kib %ld\n%s-hwm-kib %ld\n%s-peak-kib %ld\n", what, smapsRssKiB(), what,
                     statusKiB("VmHWM"), what, PeakKiB);
+}
+
+// The resident KiB of each shared library mapped now, by file.
+std::map<std::string, long> libraryRssKiB()
+{
+    std::map<std::string, long> libraries;
+    std::string path;
+    if (FILE *f = std::fopen("/proc/self/smaps", "r")) {
+        char line[4096];
+        while (std::fgets(line, sizeof line, f)) {
+            if (std::strchr("0123456789abcdef", line[0]) && std::strchr(line, '-') < std::strchr(line, ' ')) {
+                const char *slash = std::strchr(line, '/'); // a mapping's first line: the file, if any
+                path = slash && std::strstr(slash, ".so") ? std::string(slash, std::strcspn(slash, "\n")) : "";
+            } else if (!path.empty() && !std::strncmp(line, "Rss:", 4)) {
+                libraries[path] += std::atol(line + 4);
+            }
+        }
+        std::fclose(f);
+    }
+    return libraries;
 }
 
 // Lets everything that is pending run: posted events, paints and releases.
@@ -130,6 +153,7 @@ int runChain(FirstFrames &frames, int passes)
     frames.waitFor(menu);
     settle();
     printMemory("startup");
+    const std::map<std::string, long> atStartup = libraryRssKiB();
     for (int pass = 1; pass <= passes; ++pass) {
         QString from = QStringLiteral("TForm1");
         QString to = chain::Order.first();
@@ -165,6 +189,13 @@ int runChain(FirstFrames &frames, int passes)
         settle();
         std::printf("pass %d\n", pass);
         printMemory(qPrintable(QStringLiteral("pass%1").arg(pass)));
+        if (!Timed && pass == passes) { // what the libraries loaded after start-up (the sound's) hold
+            long late = 0;
+            for (const auto &[library, kib] : libraryRssKiB())
+                if (!atStartup.count(library))
+                    late += kib;
+            std::printf("late-libraries-kib %ld\n", late);
+        }
         std::fflush(stdout);
     }
     return 0;
