@@ -186,7 +186,7 @@ int main(int argc, char *argv[])
     const Run chain = run({"bench-chain", "--chain", std::to_string(passes)});
     std::vector<std::string> order;
     std::map<std::string, std::vector<double>> moves;
-    std::vector<double> bareOpen, dialogOpen;
+    std::vector<double> bareOpen, dialogOpen, maximisedDialogOpen;
     std::string stops;
     const std::string last = "pass" + std::to_string(passes);
     double rssStartup = NAN, rssPass1 = NAN, rssLast = NAN, hwmLast = NAN;
@@ -200,6 +200,8 @@ int main(int argc, char *argv[])
             bareOpen.push_back(std::atoll(rest.c_str()) / 1e6);
         } else if (key == "dialog-floor-ns") {
             dialogOpen.push_back(std::atoll(rest.c_str()) / 1e6);
+        } else if (key == "maximised-dialog-floor-ns") {
+            maximisedDialogOpen.push_back(std::atoll(rest.c_str()) / 1e6);
         } else if (key == "chain-stops") {
             stops = rest;
         } else if (key == "startup-rss-kib") {
@@ -273,12 +275,16 @@ int main(int argc, char *argv[])
     }
     std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: dialog", dialogOpen.size(), dialogFloorMedian,
                 worst(dialogOpen));
+    std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: dialog, maximised", maximisedDialogOpen.size(),
+                median(maximisedDialogOpen), worst(maximisedDialogOpen));
     std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: bare window", bareOpen.size(), median(bareOpen),
                 worst(bareOpen));
     std::printf("  %-40s %10.2f %8.2f %s\n", "median move (ms), against the dialog floor", median(moveMedians),
                 moveRatioMedian, "<= 1.2");
     std::printf("  %-40s %10.2f %8.2f %s\n", "worst move (ms), against the dialog floor", worst(moveMedians),
                 moveRatioWorst, "<= 1.5");
+    std::printf("  %-40s %10.2f %8.2f\n", "to the completion screen, maximised floor", median(moves[order.back()]),
+                median(moves[order.back()]) / median(maximisedDialogOpen));
     if (!stops.empty())
         std::printf("  the chain stops early: %s\n", stops.c_str());
     std::printf("\nMemory of one process through the chain (resident set, KiB)\n");
@@ -310,6 +316,8 @@ int main(int argc, char *argv[])
     std::printf("startup-instructions-ratio-equal-work-floor %.3f\n", instructionsRatioMenu);
     std::printf("move-ratio-dialog-floor-median %.2f\n", moveRatioMedian);
     std::printf("move-ratio-dialog-floor-worst %.2f\n", moveRatioWorst);
+    std::printf("move-ratio-completion-maximised-floor %.2f\n",
+                median(moves[order.back()]) / median(maximisedDialogOpen));
     std::printf("chain-peak-rss-ratio %.2f\n", peakRatio);
     std::printf("chain-peak-ratio-equal-work-floor %.2f\n", peakRatioMenu);
     std::printf("memory-growth-50-passes-KiB %.0f\n", growth);

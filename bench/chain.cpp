@@ -21,6 +21,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <map>
 #include <string>
@@ -109,8 +110,9 @@ long long bareWindow(FirstFrames &frames)
 
 // The dialog floor, what a move with feedback does in bare Qt: over a bare
 // window, a bare message box painted and dismissed, then the window closed
-// and a new bare window shown to its first frame.
-long long dialogFloor(FirstFrames &frames)
+// and a new bare window shown to its first frame (maximised, as the
+// completion screen is, when asked).
+long long dialogFloor(FirstFrames &frames, bool maximised = false)
 {
     QWidget *before = newBareWindow();
     before->show();
@@ -126,7 +128,11 @@ long long dialogFloor(FirstFrames &frames)
     }
     before->hide();
     QWidget *after = newBareWindow();
-    after->show();
+    if (maximised) {
+        after->setGeometry(after->screen()->availableGeometry());
+        after->showMaximized();
+    } else
+        after->show();
     const long long took = frames.waitFor(after) - start;
     delete before;
     delete after;
@@ -162,6 +168,8 @@ int runChain(FirstFrames &frames, int passes)
             if (Timed) {
                 std::printf("floor-ns %lld\n", bareWindow(frames));
                 std::printf("dialog-floor-ns %lld\n", dialogFloor(frames));
+                if (to == chain::Order.last())
+                    std::printf("maximised-dialog-floor-ns %lld\n", dialogFloor(frames, true));
             }
             const long long took = move(frames, click, to);
             if (took < 0) {
