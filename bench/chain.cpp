@@ -18,6 +18,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TJPEGImage.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
@@ -141,12 +142,18 @@ long long dialogFloor(FirstFrames &frames, bool maximised = false)
 }
 
 // One click that judges, through its dialog painted and dismissed, to the
-// first frame of the screen it opens.
+// first frame of the screen it opens (-1 when it has not opened in 5 s).
 long long move(FirstFrames &frames, const std::function<void()> &click, const QString &target)
 {
     const long long start = nowNs();
     click();
+    // The dialog returns to the event loop: the next screen opens once it is dismissed.
+    QDeadlineTimer deadline(5000);
     TForm *next = chain::current();
+    while ((!next || className(next) != target) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        next = chain::current();
+    }
     if (!next || className(next) != target)
         return -1;
     return frames.waitFor(next) - start;
