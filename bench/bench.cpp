@@ -220,6 +220,7 @@ int main(int argc, char *argv[])
     const double peakAlone = std::atof(memory.value(last + "-peak-kib").c_str());
     const double hwmAlone = std::atof(memory.value(last + "-hwm-kib").c_str());
     const double lateLibraries = std::atof(memory.value("late-libraries-kib").c_str());
+    const double qtTest = std::atof(memory.value("qttest-kib").c_str());
     const double growthAlone = std::atof(memory.value(last + "-rss-kib").c_str())
         - std::atof(memory.value("pass1-rss-kib").c_str());
     const double growthAloneFromStartup = std::atof(memory.value(last + "-rss-kib").c_str())
@@ -303,6 +304,7 @@ int main(int argc, char *argv[])
     std::printf("  %-40s %10.0f %10.0f %8.2f %s\n", "peak; equal-work memory floor", peakAlone,
                 median(menuMemoryFloor.peakKiB), peakRatioMenu, "<= 1.15");
     std::printf("  %-40s %10.0f\n", "of it, libraries loaded after start-up", lateLibraries);
+    std::printf("  %-40s %10.0f\n", "of it, QtTest (the bench's, not ours)", qtTest);
     std::printf("  %-40s %10.0f %10.0f %8.2f\n", "peak less those; equal-work memory floor", peakAlone - lateLibraries,
                 median(menuMemoryFloor.peakKiB), (peakAlone - lateLibraries) / median(menuMemoryFloor.peakKiB));
     std::printf("  (equal-work memory floor: that menu, then a maximised window with a line of text;\n"

@@ -205,11 +205,14 @@ int runChain(FirstFrames &frames, int passes)
         std::printf("pass %d\n", pass);
         printMemory(qPrintable(QStringLiteral("pass%1").arg(pass)));
         if (!Timed && pass == passes) { // what the libraries loaded after start-up (the sound's) hold
-            long late = 0;
-            for (const auto &[library, kib] : libraryRssKiB())
+            long late = 0, test = 0;
+            for (const auto &[library, kib] : libraryRssKiB()) {
                 if (!atStartup.count(library))
                     late += kib;
-            std::printf("late-libraries-kib %ld\n", late);
+                if (library.find("libQt6Test") != std::string::npos) // the bench's own, not the program's
+                    test += kib;
+            }
+            std::printf("late-libraries-kib %ld\nqttest-kib %ld\n", late, test);
         }
         std::fflush(stdout);
     }
