@@ -305,7 +305,7 @@ int main(int argc, char *argv[])
                 median(menuMemoryFloor.peakKiB), peakRatioMenu, "<= 1.15");
     std::printf("  %-40s %10.0f\n", "of it, libraries loaded after start-up", lateLibraries);
     std::printf("  %-40s %10.0f\n", "of it, QtTest (the bench's, not ours)", qtTest);
-    std::printf("  %-40s %10.0f %10.0f %8.2f\n", "peak less those; equal-work memory floor", peakAlone - lateLibraries,
+    std::printf("  %-40s %10.0f %10.0f %8.2f\n", "peak less the later libraries; floor", peakAlone - lateLibraries,
                 median(menuMemoryFloor.peakKiB), (peakAlone - lateLibraries) / median(menuMemoryFloor.peakKiB));
     std::printf("  (equal-work memory floor: that menu, then a maximised window with a line of text;\n"
                 "  the libraries loaded later are the sound's, at the first applause, which the floor has not)\n");
