@@ -6,14 +6,19 @@
 
 #include <QString>
 
+#include <functional>
+
 inline const QString WellDone = QStringLiteral("Молодец!");
 inline const QString WellDoneQuiet = QStringLiteral("Молодец"); // the second accepted answer of the first exercise
 inline const QString WrongAnswer = QStringLiteral("Ответ неправильный! Попробуй ещё раз!");
 inline const QString NotHomophonesButHomonyms = QStringLiteral("Это не омофоны, а ОМОНИМЫ!");
 inline const QString NotHomophonesButHomoforms = QStringLiteral("Это не омофоны, а ОМОФОРМЫ!");
 
-// Shows the feedback dialog and returns once the pupil has dismissed it.
-inline void Feedback(const QString &text)
+// Shows the feedback dialog; afterwards, if given, runs once the pupil has
+// dismissed it. Nothing may rely on what is done when this returns.
+inline void Feedback(const QString &text, const std::function<void()> &afterwards = {})
 {
     MessageDlg(text, mtInformation, mbOK, 0);
+    if (afterwards)
+        afterwards();
 }
