@@ -353,11 +353,17 @@ private slots:
     {
         QFETCH(QString, windowManager);
         useWindowManager(windowManager == "openbox");
-        WindowManager xfwm4(x, "xfwm4", {"--compositor=off", "--sm-client-disable"});
-        if (windowManager == "xfwm4")
-            QVERIFY(xfwm4.start());
         SessionBus bus;
         QVERIFY(bus.start());
+        // xfwm4 keeps its settings on the desktop's session bus, which it inherits.
+        WindowManager xfwm4(x, "xfwm4", {"--compositor=off", "--sm-client-disable"});
+        if (windowManager == "xfwm4") {
+            const QByteArray outer = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
+            const bool started = xfwm4.start();
+            outer.isNull() ? qunsetenv("DBUS_SESSION_BUS_ADDRESS") : qputenv("DBUS_SESSION_BUS_ADDRESS", outer);
+            QVERIFY(started);
+        }
         Started running;
         running.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
         QVERIFY(running.start({"--open", "7"}));
