@@ -7,6 +7,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/X11.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -56,11 +57,12 @@ private slots:
                                 .arg(onScreen.height())));
         QCOMPARE(QApplication::widgetAt(onScreen.center()), judge);
 
+        const QPointer<TForm> closed = exercise;
         const QStringList texts = feedbackOf(
             [&] { QTest::mouseClick(judge, Qt::LeftButton, {}, judge->mapFromGlobal(onScreen.center())); });
         const QString feedback = chain::keys().at(screen).feedback;
         QCOMPARE(texts, feedback.isEmpty() ? QStringList() : QStringList{feedback});
-        QVERIFY(!exercise->isVisible());
+        QVERIFY(!closed || !closed->isVisible()); // closed, and released once its handler has returned
         QCOMPARE(className(chain::current()), chain::next(screen));
     }
 };
