@@ -10,6 +10,7 @@
 #include "tests/support/ChainTable.h"
 #include "tests/support/Harness.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,6 +48,12 @@ inline const QStringList Order = [] {
 inline const QString &Completion()
 {
     return Order.last();
+}
+
+// The completion screen is shown as designed: maximised, over the whole work area.
+inline bool completionAsDesigned(const TForm *done)
+{
+    return done->isMaximized() == table()[QStringLiteral("completion")][QStringLiteral("maximised")].toBool();
 }
 
 // The menu, the first screen.
@@ -226,6 +233,57 @@ inline bool prepare(TForm *screen, QString *why = nullptr)
 inline void judge(TForm *screen)
 {
     QTest::mouseClick(named(screen, keys().at(className(screen)).judge), Qt::LeftButton);
+}
+
+// What the pupil has left chosen on a screen: every check box and radio
+// button's tick and every clickable word's colour, in creation order.
+inline QStringList choiceState(const TForm *screen)
+{
+    QStringList state;
+    for (const QWidget *c : screen->Client()->findChildren<QWidget *>()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(c); button && button->isCheckable())
+            state << c->objectName() + (button->isChecked() ? "+" : "-");
+        else if (const auto *word = qobject_cast<const TLabel *>(c); word && word->OnClick)
+            state << c->objectName() + '#' + QString::number(quint32(word->FontColor()), 16);
+    }
+    return state;
+}
+
+// The successors of a chain screen on view.
+inline qsizetype successorsShown(const TForm *screen)
+{
+    qsizetype shown = 0;
+    for (TForm *form : visibleScreens())
+        shown += form != screen && className(form) == next(className(screen));
+    return shown;
+}
+
+// Judges the answer left on an exercise by its judging press (the table's),
+// and returns what went wrong, or an empty string: the texts shown are the
+// ones given, and a right answer shows its dialog over this screen before
+// the successor opens, then this screen closes and its successor (the
+// table's) opens once; a wrong one leaves the screen and its choices as they
+// were, and opens nothing.
+inline QString judgedFault(TForm *screen, const QStringList &texts, bool right)
+{
+    const QString name = className(screen);
+    const QStringList before = choiceState(screen);
+    bool overScreen = true;
+    const QStringList shown = feedbackOf([&] { judge(screen); }, Dismiss::OkButton, [&] {
+        overScreen = overScreen && screen->isVisible() && successorsShown(screen) == 0;
+    });
+    if (shown != texts)
+        return name + " showed [" + shown.join('|') + "] where [" + texts.join('|') + "] fit";
+    if (!right)
+        return !screen->isVisible()                 ? name + " closed on a wrong answer"
+            : successorsShown(screen) != 0          ? name + "'s successor opened on a wrong answer"
+            : choiceState(screen) != before         ? name + "'s choices changed on a wrong answer"
+                                                    : QString();
+    if (!overScreen)
+        return name + ": the dialog was not over this screen alone";
+    if (screen->isVisible())
+        return name + " stayed open";
+    return successorsShown(screen) == 1 ? QString() : name + ": not its one successor " + next(name) + " opened";
 }
 
 // One pass from the menu's "Практика" to the completion screen's "Выход".
