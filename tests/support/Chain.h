@@ -299,7 +299,12 @@ inline QString pass(TForm *menu)
         if (!screen || className(screen) != expected)
             return expected + " did not open";
         QString why;
-        if (!prepare(screen, &why))
+        bool prepared = false;
+        // A box on the way (a crossword row taken as wrong) is a fault, not a hang.
+        texts = feedbackOf([&] { prepared = prepare(screen, &why); });
+        if (!texts.isEmpty())
+            return expected + " showed " + texts.join('|') + " before its judging press";
+        if (!prepared)
             return why;
         texts = feedbackOf([&] { judge(screen); });
         const QString feedback = keys().at(expected).feedback;
