@@ -105,7 +105,8 @@ void Solved(TForm *screen, const QString &praise)
         qFatal("%s is solved but has no successor in the chain list", screen->metaObject()->className());
     QPointer<TForm> solved = screen;
     auto goOn = [solved, next = place + 1] {
-        if (!solved)
+        // A screen closed while its box was up (the program ending) hands on to none.
+        if (!solved || !solved->isVisible())
             return;
         Chain()->TellSolving(solved);
         solved->Close();

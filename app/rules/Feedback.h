@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 inline const QString WellDone = QStringLiteral("Молодец!");
 inline const QString WellDoneQuiet = QStringLiteral("Молодец"); // the second accepted answer of the first exercise
@@ -14,11 +15,9 @@ inline const QString WrongAnswer = QStringLiteral("Ответ неправиль
 inline const QString NotHomophonesButHomonyms = QStringLiteral("Это не омофоны, а ОМОНИМЫ!");
 inline const QString NotHomophonesButHomoforms = QStringLiteral("Это не омофоны, а ОМОФОРМЫ!");
 
-// Shows the feedback dialog; afterwards, if given, runs once the pupil has
-// dismissed it. Nothing may rely on what is done when this returns.
-inline void Feedback(const QString &text, const std::function<void()> &afterwards = {})
+// Shows the feedback dialog and returns at once; `afterwards` runs once the
+// pupil has dismissed it.
+inline void Feedback(const QString &text, std::function<void()> afterwards = {})
 {
-    MessageDlg(text, mtInformation, mbOK, 0);
-    if (afterwards)
-        afterwards();
+    MessageDlg(text, mtInformation, mbOK, 0, std::move(afterwards));
 }
