@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <map>
@@ -250,11 +251,11 @@ inline QStringList choiceState(const TForm *screen)
 }
 
 // The successors of a chain screen on view.
-inline qsizetype successorsShown(const TForm *screen)
+inline qsizetype successorsShown(const QString &screen)
 {
     qsizetype shown = 0;
     for (TForm *form : visibleScreens())
-        shown += form != screen && className(form) == next(className(screen));
+        shown += className(form) == next(screen);
     return shown;
 }
 
@@ -264,26 +265,28 @@ inline qsizetype successorsShown(const TForm *screen)
 // the successor opens, then this screen closes and its successor (the
 // table's) opens once; a wrong one leaves the screen and its choices as they
 // were, and opens nothing.
-inline QString judgedFault(TForm *screen, const QStringList &texts, bool right)
+inline QString judgedFault(TForm *exercise, const QStringList &texts, bool right)
 {
-    const QString name = className(screen);
-    const QStringList before = choiceState(screen);
+    const QPointer<TForm> screen = exercise; // released once closed
+    const QString name = className(exercise);
+    const QStringList before = choiceState(exercise);
     bool overScreen = true;
-    const QStringList shown = feedbackOf([&] { judge(screen); }, Dismiss::OkButton, [&] {
-        overScreen = overScreen && screen->isVisible() && successorsShown(screen) == 0;
+    const QStringList shown = feedbackOf([&] { judge(exercise); }, Dismiss::OkButton, [&] {
+        overScreen = overScreen && screen && screen->isVisible() && successorsShown(name) == 0;
     });
+    const bool open = screen && screen->isVisible();
     if (shown != texts)
         return name + " showed [" + shown.join('|') + "] where [" + texts.join('|') + "] fit";
     if (!right)
-        return !screen->isVisible()                 ? name + " closed on a wrong answer"
-            : successorsShown(screen) != 0          ? name + "'s successor opened on a wrong answer"
-            : choiceState(screen) != before         ? name + "'s choices changed on a wrong answer"
-                                                    : QString();
+        return !open                            ? name + " closed on a wrong answer"
+            : successorsShown(name) != 0        ? name + "'s successor opened on a wrong answer"
+            : choiceState(screen) != before     ? name + "'s choices changed on a wrong answer"
+                                                : QString();
     if (!overScreen)
         return name + ": the dialog was not over this screen alone";
-    if (screen->isVisible())
+    if (open)
         return name + " stayed open";
-    return successorsShown(screen) == 1 ? QString() : name + ": not its one successor " + next(name) + " opened";
+    return successorsShown(name) == 1 ? QString() : name + ": not its one successor " + next(name) + " opened";
 }
 
 // One pass from the menu's "Практика" to the completion screen's "Выход".
