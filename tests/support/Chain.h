@@ -179,8 +179,8 @@ inline QWidget *named(QWidget *screen, const QString &name)
 // Puts the right answer on the screen, all but the click that judges it.
 // Returns false for a screen it does not know or whose controls are missing
 // (a screen not yet built), and when a click on the way already judged the
-// screen and closed it (after other clicks had half answered it): a closed
-// screen takes no more clicks.
+// screen (after other clicks had half answered it): its box is up, and the
+// screen is closing.
 inline bool prepare(TForm *screen, QString *why = nullptr)
 {
     auto fail = [&](const QString &what) {
@@ -190,7 +190,7 @@ inline bool prepare(TForm *screen, QString *why = nullptr)
     };
     auto click = [&](QWidget *control) {
         QTest::mouseClick(control, Qt::LeftButton);
-        return screen->isVisible();
+        return screen->isVisible() && !ActiveMessageDlg();
     };
     const auto found = keys().find(className(screen));
     if (found == keys().end())
@@ -309,11 +309,12 @@ inline QString pass(TForm *menu)
             return expected + " showed " + texts.join('|') + " before its judging press";
         if (!prepared)
             return why;
+        const QPointer<TForm> judged = screen; // released once closed
         texts = feedbackOf([&] { judge(screen); });
         const QString feedback = keys().at(expected).feedback;
         if (texts != (feedback.isEmpty() ? QStringList() : QStringList{feedback}))
             return expected + " showed " + texts.join('|');
-        if (screen->isVisible())
+        if (judged && judged->isVisible())
             return expected + " stayed open";
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
