@@ -178,8 +178,7 @@ inline Expected judgingOf(const TForm *form, const QWidget *control)
         return rowsSolved(form, *key) == key->typed.size() - 1 ? Expected{Outcome::Right, key->feedback}
                                                                : Expected{Outcome::RowSolved};
     }
-    case Judged::Whole:
-        break;
+    case Judged::Whole: break;
     }
     if (name != key->judge)
         return {};
@@ -193,6 +192,6 @@ inline Expected judgingOf(const TForm *form, const QWidget *control)
 }
 
 inline const QStringList FeedbackTexts = {WellDone, WellDoneQuiet, WrongAnswer, NotHomophonesButHomonyms,
-                                   NotHomophonesButHomoforms};
+                                          NotHomophonesButHomoforms};
 
 } // namespace randomrun

@@ -616,9 +616,9 @@ private:
             return;
         const QString text = ActiveMessageDlg()->text();
         const bool hint = text != key->feedback;
-        const Expected expected = hint                                 ? Expected{Outcome::Hint, text}
-            : wordsFound(hunt, *key) == key->chosen.size()             ? Expected{Outcome::Right, key->feedback}
-                                                                       : Expected{Outcome::WordFound};
+        const Expected expected = hint                     ? Expected{Outcome::Hint, text}
+            : wordsFound(hunt, *key) == key->chosen.size() ? Expected{Outcome::Right, key->feedback}
+                                                           : Expected{Outcome::WordFound};
         Current->judgings.append({seen(hunt), expected, snapshot(hunt), {}, nullptr, {}});
     }
 
@@ -800,7 +800,6 @@ private:
         if (!why.isEmpty())
             fault(why);
     }
-
 };
 
 } // namespace

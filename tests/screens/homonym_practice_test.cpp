@@ -137,7 +137,8 @@ private slots:
     {
         addAnswerColumns();
         QTest::newRow("nothing ticked") << 8 << QStringList() << Wrong << false;
-        QTest::newRow("коса, петрушка, кашка") << 8 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4"} << Right << true;
+        QTest::newRow("коса, петрушка, кашка")
+            << 8 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4"} << Right << true;
         QTest::newRow("and кисть as well")
             << 8 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"} << Wrong << false;
         QTest::newRow("кашка missing") << 8 << QStringList{"CheckBox2", "CheckBox3"} << Wrong << false;

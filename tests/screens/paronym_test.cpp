@@ -111,7 +111,9 @@ private slots:
         QVERIFY(button->isVisible());
 
         // TForm20: the dialog over this screen first, then the next one in its place; TForm22: no dialog.
-        const QStringList said = !right ? QStringList{WrongAnswer} : screen == 20 ? QStringList{WellDone} : QStringList();
+        const QStringList said = !right ? QStringList{WrongAnswer}
+            : screen == 20              ? QStringList{WellDone}
+                                        : QStringList();
         const QString fault = chain::judgedFault(form, said, right);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

@@ -271,17 +271,17 @@ inline QString judgedFault(TForm *exercise, const QStringList &texts, bool right
     const QString name = className(exercise);
     const QStringList before = choiceState(exercise);
     bool overScreen = true;
-    const QStringList shown = feedbackOf([&] { judge(exercise); }, Dismiss::OkButton, [&] {
-        overScreen = overScreen && screen && screen->isVisible() && successorsShown(name) == 0;
-    });
+    const QStringList shown = feedbackOf(
+        [&] { judge(exercise); }, Dismiss::OkButton,
+        [&] { overScreen = overScreen && screen && screen->isVisible() && successorsShown(name) == 0; });
     const bool open = screen && screen->isVisible();
     if (shown != texts)
         return name + " showed [" + shown.join('|') + "] where [" + texts.join('|') + "] fit";
     if (!right)
-        return !open                            ? name + " closed on a wrong answer"
-            : successorsShown(name) != 0        ? name + "'s successor opened on a wrong answer"
-            : choiceState(screen) != before     ? name + "'s choices changed on a wrong answer"
-                                                : QString();
+        return !open                        ? name + " closed on a wrong answer"
+            : successorsShown(name) != 0    ? name + "'s successor opened on a wrong answer"
+            : choiceState(screen) != before ? name + "'s choices changed on a wrong answer"
+                                            : QString();
     if (!overScreen)
         return name + ": the dialog was not over this screen alone";
     if (open)
