@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -98,9 +99,16 @@ long long move(FirstFrames &frames, const std::function<void()> &click, const QS
 {
     const long long start = nowNs();
     click();
+    // The box returns at once: the next screen opens once it is dismissed.
+    QTimer wake; // and a move that opens nothing ends the wait too
+    wake.start(100);
     TForm *next = chain::current();
-    if (!next || className(next) != target)
-        return -1;
+    while (ActiveMessageDlg() || !next || className(next) != target) {
+        if (nowNs() - start > 10'000'000'000LL)
+            return -1;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        next = chain::current();
+    }
     return frames.waitFor(next) - start;
 }
 
