@@ -4,10 +4,11 @@
 // menu is cut so that every exercise of the chain shows whole below it, its
 // answer on view without scrolling.
 #include "tests/support/Chain.h"
+
+#include <QPointer>
 #include "tests/support/Harness.h"
 #include "tests/support/X11.h"
 
-#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -57,12 +58,12 @@ private slots:
                                 .arg(onScreen.height())));
         QCOMPARE(QApplication::widgetAt(onScreen.center()), judge);
 
-        const QPointer<TForm> closed = exercise;
+        const QPointer<TForm> answered = exercise; // released once closed
         const QStringList texts = feedbackOf(
             [&] { QTest::mouseClick(judge, Qt::LeftButton, {}, judge->mapFromGlobal(onScreen.center())); });
         const QString feedback = chain::keys().at(screen).feedback;
         QCOMPARE(texts, feedback.isEmpty() ? QStringList() : QStringList{feedback});
-        QVERIFY(!closed || !closed->isVisible()); // closed, and released once its handler has returned
+        QVERIFY(!answered || !answered->isVisible());
         QCOMPARE(className(chain::current()), chain::next(screen));
     }
 };
