@@ -25,10 +25,16 @@ QStringList SoundFileCandidates(const QString &fileName)
     // The build names the installed data folder, whose own name is the one
     // looked for under the desktop's data folders.
     const QString installed = QStringLiteral(WORD_GROUPS_DATA_DIR);
+    const QString inDataFolder = QFileInfo(installed).fileName() + QLatin1Char('/') + fileName;
     QStringList files{QDir::current().filePath(fileName), QDir(QCoreApplication::applicationDirPath()).filePath(fileName)};
-    files += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                       QFileInfo(installed).fileName() + QLatin1Char('/') + fileName);
+#ifdef Q_OS_WIN
+    // Only the user's own data folder (AppData\Local): the one for all
+    // programs, ProgramData, lets every user put files there.
+    files.append(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(inDataFolder));
+#else
+    files += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, inDataFolder);
     files.append(QDir(installed).filePath(fileName));
+#endif
     files.removeDuplicates();
     return files;
 }

@@ -11,7 +11,8 @@ class QFile;
 // folder is that file alone. A bare name is looked up in the current folder
 // first (a sound put there wins), then beside the executable, then in the
 // program's data folder: under the desktop's data folders (XDG_DATA_HOME,
-// XDG_DATA_DIRS) and where the program was installed.
+// XDG_DATA_DIRS) and where the program was installed; on Windows under the
+// user's own (AppData\Local) only.
 QStringList SoundFileCandidates(const QString &fileName);
 
 // The largest sound file played: 32 MiB, three minutes of CD-quality stereo,

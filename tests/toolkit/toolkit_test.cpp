@@ -495,7 +495,26 @@ private slots:
             QCOMPARE(file.size(), size);
     }
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    // On Windows the applause is looked for where an administrator writes
+    // (the program folder, from which the shortcuts start it) or the pupil:
+    // in the pupil's own data folder, never in ProgramData, where every user
+    // may put one.
+    void theApplauseIsLookedForWhereOnlyAnAdministratorOrThePupilWrites()
+    {
+        const QString programData = qEnvironmentVariable("ProgramData") + "/word-groups";
+        QVERIFY(QDir().mkpath(programData));
+        QFile planted(programData + "/applause.wav");
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.close();
+        const QStringList expected{QDir::currentPath() + "/applause.wav",
+                                   QCoreApplication::applicationDirPath() + "/applause.wav",
+                                   QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA")) + "/word-groups/applause.wav"};
+        const QStringList candidates = SoundFileCandidates("applause.wav");
+        planted.remove();
+        QCOMPARE(candidates, expected);
+    }
+#else
     // A pipe put in the file's place between a look at the name and the
     // opening: what was opened is judged, so the pipe is refused at once,
     // never waited on for a writer, and what is opened is the plain file.
