@@ -169,12 +169,24 @@ if [ "${1:-}" = --deps ]; then
 fi
 
 # The program, with the test suites that run under Wine.
-export WINDOWS_PREFIXES
 # WINDOWS_BUILD: the build folder (build-windows by default).
 build=${WINDOWS_BUILD:-$PWD/build-windows}
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-mkdir -p "$build"
+mkdir -p "$build/libraries"
+# The program links the libraries through links in the build folder: the
+# linker orders a program's import tables by the paths of the import
+# libraries, so the cache's own path would change the program's bytes.
+links=""
+for prefix in $WINDOWS_PREFIXES; do
+    ln -sfn "$prefix" "$build/libraries/${prefix##*/}"
+    links="$links $build/libraries/${prefix##*/}"
+done
+export WINDOWS_PREFIXES=$links
+# A configuration that found the libraries in the cache itself is made anew.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$build/libraries/" "$build/CMakeCache.txt"; then
+    rm "$build/CMakeCache.txt"
+fi
 # The pictures' entries in the program's resources are dated by the last
 # commit, not by the checkout; the files of the program folder below too.
 stamp=$(git log -1 --format=%ct 2>/dev/null || echo 0)

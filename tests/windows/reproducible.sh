@@ -9,7 +9,7 @@
 # Each CACHE is a folder as XDG_CACHE_HOME names one: CACHE_A is the user's
 # (its libraries built there if missing), CACHE_B a fresh temporary one, so
 # Qt is built once more (minutes). Prints each build's time; on a difference,
-# the files of the program folder that differ.
+# the files of the program folder that differ, and keeps both builds.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d "${TMPDIR:-/tmp}/word-groups-reproducible.XXXXXX")
@@ -38,5 +38,8 @@ if [ $status != 0 ]; then
         cmp -s "$work/build-a/$folder/$file" "$work/build-b/$folder/$file" ||
             echo "  $file: $(cmp -l "$work/build-a/$folder/$file" "$work/build-b/$folder/$file" 2>/dev/null | wc -l) bytes differ"
     done
+    rm -rf "$work/cache"
+    trap - EXIT
+    echo "both builds are kept in $work"
 fi
 exit $status
