@@ -266,7 +266,8 @@ private slots:
         bool stayedOpen = false;
         QString text;
         QTimer::singleShot(0, [&] {
-            QMessageBox *box = ActiveMessageDlg();
+            // Released once dismissed, perhaps while QtTest dismisses it.
+            QPointer<QMessageBox> box = ActiveMessageDlg();
             QVERIFY(box);
             QVERIFY(QTest::qWaitForWindowActive(box));
             caption = box->windowTitle();
@@ -280,10 +281,12 @@ private slots:
                               form->BitBtn1->mapTo(form, form->BitBtn1->rect().center()));
             blocked = form->pressed.isEmpty();
             dismiss(box, how);
-            stayedOpen = box->isVisible();
-            box->close();
+            stayedOpen = box && box->isVisible();
+            if (box)
+                box->close();
         });
         MessageDlg("Молодец!", mtInformation, mbOK, 0);
+        QVERIFY(untilBoxesDismissed());
         QCOMPARE(text, QString("Молодец!"));
         QCOMPARE(caption, QString("Information"));
         QCOMPARE(icon, QMessageBox::Information);
@@ -452,6 +455,7 @@ private slots:
                 }
         });
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QVERIFY(untilBoxesDismissed());
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], ProgramTitle);
         QVERIFY(texts[1].contains("missing.jpg"));
