@@ -86,6 +86,9 @@ QT_OPTIONS=(-release -shared -opensource -confirm-license -nomake examples -noma
     -qt-pcre -qt-zlib -qt-libpng -qt-freetype -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
     -no-feature-dbus -no-feature-xml -no-feature-imageformat_jpeg -no-icu)
+# Qt's MIME database is compressed by Qt's own script, whose gzip header holds
+# no time (CMake's archiving writes the build's time into Qt6Core.dll).
+QT_CMAKE_OPTIONS=(-DQT_AVOID_CMAKE_ARCHIVING_API=ON)
 QT_THIRD_PARTY_LICENCES="freetype/LICENSE.txt freetype/docs/FTL.TXT freetype/docs/GPLv2.TXT
     harfbuzz-ng/COPYING libpng/LICENSE pcre2/LICENCE pcre2/LICENCE-SLJIT zlib/LICENSE
     double-conversion/LICENSE md4c/LICENSE.md icc/LICENSE.txt blake2/COPYING easing/LICENSE
@@ -93,7 +96,7 @@ QT_THIRD_PARTY_LICENCES="freetype/LICENSE.txt freetype/docs/FTL.TXT freetype/doc
 build_qt() {
     local version key prefix work src
     version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
-    key=$(echo "${QT_OPTIONS[*]} $flags $compilers $QT_THIRD_PARTY_LICENCES" | sha256sum | cut -c1-12)
+    key=$(echo "${QT_OPTIONS[*]} ${QT_CMAKE_OPTIONS[*]} $flags $compilers $QT_THIRD_PARTY_LICENCES" | sha256sum | cut -c1-12)
     prefix=$cache/qtbase-$version-$triplet-$key
     if ! [ -f "$prefix/.built" ]; then
         work=$cache/work/qtbase-$version-$key
@@ -102,7 +105,7 @@ build_qt() {
         rm -rf "$work/build" "$prefix" && mkdir -p "$work/build"
         (cd "$work/build" &&
             logged "$work/configure.log" "$src/configure" -prefix "$prefix" "${QT_OPTIONS[@]}" -- \
-                -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+                -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${QT_CMAKE_OPTIONS[@]}" \
                 -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
         logged "$work/build.log" cmake --build "$work/build" --parallel "$jobs"
         logged "$work/install.log" cmake --install "$work/build"
