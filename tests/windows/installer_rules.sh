@@ -18,14 +18,7 @@
 # Wine takes no Cyrillic letters in a command line: the folders named here are Latin.
 set -euo pipefail
 installer=$(realpath "$1") plan=$(realpath "$2")
-command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
-work=$(mktemp -d)
-trap 'WINEPREFIX=$work/prefix /usr/lib/wine/wineserver64 -k 2>/dev/null || true; rm -rf "$work"' EXIT
-export LC_ALL=C.UTF-8 WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-wine=/usr/lib/wine/wine64
-"$wine" wineboot --init >/dev/null 2>&1
-/usr/lib/wine/wineserver64 --wait
+source "$(dirname "$0")/fresh-prefix.sh"
 
 title="Группы слов"
 drive=$WINEPREFIX/drive_c
@@ -79,12 +72,7 @@ before=$(contents "$folder")
 program=$!
 menu_caption=$(awk -F'\t' '$1 == "menu" { print $2 }' "$plan")
 menu_exit=$(awk -F'\t' '$1 == "menu" { print $5, $6 }' "$plan")
-menu=""
-for _ in $(seq 300); do
-    menu=$(xdotool search --onlyvisible --name "^$menu_caption\$" 2>/dev/null | head -1) && [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || fail "the program's menu did not open"
+menu=$(visible_window "^$menu_caption\$") || fail "the program's menu did not open"
 status=$(status_of "$installer" /S)
 [ "$status" = 3 ] || fail "the silent installer, the program running: exit code $status, not 3"
 [ "$(contents "$folder")" = "$before" ] || fail "the silent installer changed files while the program ran"
@@ -97,12 +85,7 @@ echo "the program running: the silent installer and uninstaller ended with exit 
 # With pages: a box asks to close the program; "Отмена" (Escape) ends the installer.
 "$wine" "$installer" &
 pages=$!
-box=""
-for _ in $(seq 300); do
-    box=$(xdotool search --onlyvisible --name "«$title»" 2>/dev/null | head -1) && [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "with pages, no box named «$title» asked to close the program"
+box=$(visible_window "«$title»") || fail "with pages, no box named «$title» asked to close the program"
 echo "with pages: \"$(xdotool getwindowname "$box")\" asks to close the program"
 xdotool windowfocus --sync "$box" key --delay 50 Escape
 status=0

@@ -12,14 +12,7 @@
 #   planted_plugin.sh PROGRAM_FOLDER PLUGIN PLAN
 set -euo pipefail
 folder=$(realpath "$1") plugin=$(realpath "$2") plan=$(realpath "$3")
-command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
-work=$(mktemp -d)
-trap 'WINEPREFIX=$work/prefix /usr/lib/wine/wineserver64 -k 2>/dev/null || true; rm -rf "$work"' EXIT
-export LC_ALL=C.UTF-8 WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-wine=/usr/lib/wine/wine64
-"$wine" wineboot --init >/dev/null 2>&1
-/usr/lib/wine/wineserver64 --wait
+source "$(dirname "$0")/fresh-prefix.sh"
 
 downloads=$WINEPREFIX/drive_c/users/Public/Downloads
 mkdir -p "$downloads/lib" "$downloads/plugins/styles"
@@ -31,12 +24,7 @@ mark=$WINEPREFIX/drive_c/planted-plugin-loaded
 
 (cd "$downloads/${folder##*/}" && exec "$wine" word-groups.exe) &
 menu_caption=$(awk -F'\t' '$1 == "menu" { print $2 }' "$plan")
-shown=""
-for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "^$menu_caption\$" >/dev/null 2>&1 && { shown=yes; break; }
-    sleep 0.1
-done
-[ -n "$shown" ] || { echo "planted_plugin: the menu did not open" >&2; exit 1; }
+visible_window "^$menu_caption\$" >/dev/null || { echo "planted_plugin: the menu did not open" >&2; exit 1; }
 if [ -e "$mark" ]; then
     echo "planted_plugin: the program loaded the style plugin planted in ${downloads#"$WINEPREFIX/drive_c/"}/plugins/styles" >&2
     exit 1
