@@ -6,8 +6,8 @@
 # build links), cross-built with mingw-w64 once into the user's cache folder,
 # then the program, its installer and its portable zip in build-windows/, with
 # the test suites that run under Wine (ctest --test-dir build-windows).
-# Prints the paths of the installer, the zip and the source archive. Installs what it needs first
-# (may run sudo apt-get).
+# Prints the paths of the installer, the zip and the source archive.
+# Installs what it needs first (may run sudo apt-get).
 #   tools/windows.sh           everything
 #   tools/windows.sh --deps    the libraries only; prints their folders
 # JOBS: how many compilers at once (default: all cores).
