@@ -176,7 +176,7 @@ fi
 build=${WINDOWS_BUILD:-$PWD/build-windows}
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-mkdir -p "$build/libraries"
+rm -rf "$build/libraries" && mkdir -p "$build/libraries"
 # The program links the libraries through links in the build folder: the
 # linker orders a program's import tables by the paths of the import
 # libraries, so the cache's own path would change the program's bytes.
