@@ -213,6 +213,7 @@ cmake --install "$build" --prefix "$folder" >/dev/null
 source=$build/word-groups-$version-source.tar.gz
 tree=$(git stash create 2>/dev/null) || true
 git archive --format=tar.gz --prefix="word-groups-$version/" -o "$source" "${tree:-HEAD}"
+touch -d "@$stamp" "$source"
 commit=$(git rev-parse HEAD)
 [ -z "$tree" ] || echo "windows.sh: the checkout has changes; the source archive holds them, not commit $commit alone" >&2
 {
