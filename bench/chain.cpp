@@ -98,6 +98,10 @@ long long move(FirstFrames &frames, const std::function<void()> &click, const QS
 {
     const long long start = nowNs();
     click();
+    // The dialog is dismissed through the event loop (once its first frame
+    // is on the server), and the step after it opens the next screen.
+    while (ActiveMessageDlg())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     TForm *next = chain::current();
     if (!next || className(next) != target)
         return -1;

@@ -7,6 +7,7 @@
 #include "app/rules/Look.h"
 #include "practice/Unit23.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/InputHold.h"
 #include "toolkit/Sound.h"
 
 void TForm21::design()
@@ -125,9 +126,15 @@ void TForm21::BitBtn1Click()
             return;
         }
     Advance<TForm23>(this, WellDone, [](TForm23 *congratulation) {
-        // The applause holds the only thread: the screen is drawn before it starts.
-        congratulation->Update();
-        PlaySound("applause.wav");
-        congratulation->RetellFocus();
+        // Until the applause has ended the program takes no input: what the
+        // pupil types or clicks meanwhile takes effect then. The screen is
+        // drawn before the applause starts.
+        auto *hold = new InputHold(congratulation);
+        congratulation->Update([congratulation, hold] {
+            PlaySound("applause.wav", congratulation, [congratulation, hold](bool) {
+                congratulation->RetellFocus();
+                delete hold;
+            });
+        });
     });
 }
