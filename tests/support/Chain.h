@@ -111,7 +111,8 @@ inline bool prepare(TForm *screen, QString *why = nullptr)
     };
     auto click = [&](QWidget *control) {
         QTest::mouseClick(control, Qt::LeftButton);
-        return screen->isVisible();
+        // A click that judged shows its dialog, and the screen closes once it is dismissed.
+        return screen->isVisible() && !ActiveMessageDlg();
     };
     const auto found = keys().find(className(screen));
     if (found == keys().end())

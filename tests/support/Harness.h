@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +122,31 @@ inline void dismiss(QMessageBox *box, Dismiss how)
 // whatever watches for it) and no input is held. False when that does not come.
 inline bool untilBoxesDismissed(int timeoutMs = 15000)
 {
+    // What the steps release meanwhile (a closed screen) stays until the test
+    // lets events run again, as it would were the steps done when this returns.
+    class KeepReleased : public QObject {
+    public:
+        KeepReleased() { qApp->installEventFilter(this); }
+        ~KeepReleased() override
+        {
+            qApp->removeEventFilter(this);
+            for (QObject *o : Kept)
+                if (o)
+                    o->deleteLater();
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *e) override
+        {
+            if (e->type() != QEvent::DeferredDelete || !qobject_cast<TForm *>(watched))
+                return false;
+            Kept.append(watched);
+            return true;
+        }
+
+    private:
+        QList<QPointer<QObject>> Kept;
+    } keep;
     return QTest::qWaitFor([] { return !ActiveMessageDlg() && !InputHold::Holding(); }, timeoutMs);
 }
 
