@@ -3,6 +3,8 @@
 #include "practice/Unit23.h"
 
 #include "app/rules/Look.h"
+#include "toolkit/InputHold.h"
+#include "toolkit/Sound.h"
 
 void TForm23::design()
 {
@@ -16,4 +18,18 @@ void TForm23::design()
     // bkClose: it only hides this screen; the program goes on.
     BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 448, 137, 65}, "Выход", bkClose, Times(32, fsRegular, clWindowText),
                           0);
+}
+
+void TForm23::Reached()
+{
+    // Until the applause has ended the program takes no input: what the
+    // pupil types or clicks meanwhile takes effect then. The screen is drawn
+    // before the applause starts.
+    auto *hold = new InputHold(this);
+    Update([this, hold] {
+        PlaySound("applause.wav", this, [this, hold](bool) {
+            RetellFocus();
+            delete hold;
+        });
+    });
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString WrongAnswer = QStringLiteral("Ответ неправильный! Попробуй ещё раз!");
+
 // Looks at every event the program handles while it runs.
 class LoopLevelWatch : public QObject {
 public:
