@@ -222,7 +222,7 @@ void play(const SoundLibraries &lib, Session &session)
 
 } // namespace
 
-bool PlaySound(const QString &fileName)
+bool PlaySoundToEnd(const QString &fileName)
 {
     // The play is given its time from this moment, whatever the server does.
     const Clock::time_point start = Clock::now();

@@ -17,7 +17,7 @@
 // The system names its own call PlaySound too, a macro for PlaySoundW.
 #undef PlaySound
 
-bool PlaySound(const QString &fileName)
+bool PlaySoundToEnd(const QString &fileName)
 {
     // The player gets a checked copy of a file, never the file itself, as on
     // Linux; the copy lies in the user's own temporary folder. Only a plain

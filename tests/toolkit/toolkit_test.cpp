@@ -5,6 +5,7 @@
 #include "tests/support/Harness.h"
 #include "app/rules/Look.h"
 #include "toolkit/SoundFiles.h"
+#include "toolkit/Guard.h"
 #include "toolkit/WindowBands.h"
 
 #include <QBuffer>
@@ -463,6 +464,38 @@ private slots:
         }
         for (const QString &family : installed)
             QCOMPARE(InstalledFamily(family).Family, family);
+    }
+
+    // One modal box at a time: a box asked for while another is open (a
+    // feedback box or the error box) waits, and opens once the one before it
+    // is dismissed and the step after that one has run; none is dropped.
+    void aBoxAskedForWhileOneIsOpenWaitsItsTurn()
+    {
+        QStringList steps;
+        MessageDlg("первый", mtInformation, mbOK, 0, [&] { steps << "after the first"; });
+        MessageDlg("второй", mtInformation, mbOK, 0, [&] { steps << "after the second"; });
+        ShowException("сбой");
+        QStringList shown; // each box's text, with the steps run before it opened
+        int mostAtOnce = 0;
+        QTimer watcher;
+        watcher.setInterval(0);
+        connect(&watcher, &QTimer::timeout, [&] {
+            int open = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                open += qobject_cast<QMessageBox *>(w) && w->isVisible();
+            mostAtOnce = qMax(mostAtOnce, open);
+            QMessageBox *box = ActiveMessageDlg();
+            if (!box || !box->isVisible())
+                return;
+            shown << box->text() + " / " + steps.join(", ");
+            box->buttons().constFirst()->click();
+        });
+        watcher.start();
+        QVERIFY(untilBoxesDismissed());
+        QCOMPARE(shown, (QStringList{"первый / ", "второй / after the first",
+                                     "сбой / after the first, after the second"}));
+        QCOMPARE(steps, (QStringList{"after the first", "after the second"}));
+        QCOMPARE(mostAtOnce, 1);
     }
 
     void aFailureInAHandlerIsShownAndTheProgramGoesOn()
