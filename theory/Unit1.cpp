@@ -4,6 +4,7 @@
 
 #include "app/rules/Look.h"
 #include "app/rules/OpenScreen.h"
+#include "app/rules/PracticeStart.h"
 #include "theory/Unit2.h"
 #include "theory/Unit4.h"
 #include "theory/Unit5.h"
@@ -56,5 +57,5 @@ void TForm1::Label5Click()
 
 void TForm1::BitBtn1Click()
 {
-    OpenScreen<TForm7>();
+    StartPractice<TForm7>();
 }

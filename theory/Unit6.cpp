@@ -4,6 +4,7 @@
 
 #include "app/rules/Look.h"
 #include "app/rules/OpenScreen.h"
+#include "app/rules/PracticeStart.h"
 #include "practice/Unit7.h"
 
 void TForm6::design()
@@ -35,7 +36,7 @@ void TForm6::design()
 void TForm6::BitBtn1Click()
 {
     Close();
-    OpenScreen<TForm7>();
+    StartPractice<TForm7>();
 }
 
 void TForm6::BitBtn2Click()

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/record/RecordSession.h"
+
+#include "app/record/PupilDialog.h"
+#include "app/rules/PracticeStart.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSysInfo>
+
+std::unique_ptr<RecordSession> RecordSession::Start(const RecordOptions &options)
+{
+    if (options.results.isEmpty())
+        return nullptr;
+    return std::make_unique<RecordSession>(options, DefaultQueueFolder());
+}
+
+RecordSession::RecordSession(const RecordOptions &options, const QString &queueFolder)
+    : Place{options.results, queueFolder}
+    , Pupil(options.pupil)
+    , SchoolClass(options.schoolClass)
+{
+    if (DeliverQueued(Place) > 0 || !QFileInfo(Place.results).isWritable())
+        StartNotice = QStringLiteral("Папка для результатов сейчас недоступна: ответы сохранятся на этом "
+                                     "компьютере и будут переданы позже.");
+    if (!StartNotice.isEmpty())
+        qWarning("%s", qPrintable(StartNotice));
+    BeforePractice = [this](const std::function<void()> &open) { beforePractice(open); };
+    connectChain();
+    // Ended by the window system or the session (the desktop logged out):
+    // the attempt on view is written as left.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (Record)
+            Record->ChainLeft();
+    });
+}
+
+RecordSession::~RecordSession()
+{
+    BeforePractice = nullptr;
+}
+
+void RecordSession::beforePractice(const std::function<void()> &open)
+{
+    auto begin = [this, open](const QString &pupil, const QString &schoolClass) {
+        Pupil = pupil;
+        SchoolClass = schoolClass;
+        if (!Record)
+            Record = std::make_unique<Recorder>(Place, Pupil, SchoolClass, QSysInfo::machineHostName());
+        open();
+    };
+    // Asked once: the names hold until the program ends.
+    if (!Pupil.isEmpty() && !SchoolClass.isEmpty())
+        begin(Pupil, SchoolClass);
+    else
+        PupilDialog::Ask(Pupil, SchoolClass, StartNotice, begin);
+}
+
+void RecordSession::connectChain()
+{
+}
