@@ -120,7 +120,7 @@ Report ReadReport(const QString &folder)
             r.hardest.append(hard);
     }
     std::stable_sort(r.hardest.begin(), r.hardest.end(), [](const HardExercise &x, const HardExercise &y) {
-        return std::pair(x.wrong, x.pupils) > std::pair(y.wrong, y.pupils);
+        return std::pair(x.pupils, x.wrong) > std::pair(y.pupils, y.wrong);
     });
     return r;
 }

@@ -37,7 +37,7 @@ struct Report {
     QStringList exercises; // the screens, in the chain's order
     QList<PupilRow> rows; // by class, then pupil
     QList<RejectedFile> rejected;
-    QList<HardExercise> hardest; // most wrong answers first; exercises nobody got wrong left out
+    QList<HardExercise> hardest; // most pupils wrong first, then most wrong answers; none wrong left out
 
     // The table: a header and, for each row, a cell a column.
     QStringList header() const;
