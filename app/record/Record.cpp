@@ -97,10 +97,14 @@ bool ReadRecord(const QByteArray &bytes, Attempt *attempt, QString *why)
     a.queued = o.value("queued").toString();
     if (!o.value("exercises").isArray())
         return fail(QStringLiteral("нет списка упражнений"));
+    // The chain has sixteen; a list far longer is no record of it, and would
+    // only slow the report down.
+    if (o.value("exercises").toArray().size() > MaxExercises)
+        return fail(QStringLiteral("слишком много упражнений"));
     for (const QJsonValue &v : o.value("exercises").toArray()) {
         const QJsonObject x = v.toObject();
         ExerciseRecord e;
-        if (!v.isObject() || !x.value("screen").isString() || !isWholeNumber(x.value("wrong"), 1e6) ||
+        if (!v.isObject() || !x.value("screen").isString() || x.value("screen").toString().size() > 40 || !isWholeNumber(x.value("wrong"), 1e6) ||
             !x.value("seconds").isDouble() || !(x.value("seconds").toDouble() >= 0) || !x.value("answers").isArray())
             return fail(QStringLiteral("неверное упражнение в списке"));
         e.screen = x.value("screen").toString();

@@ -46,3 +46,4 @@ bool ReadRecord(const QByteArray &bytes, Attempt *attempt, QString *why);
 
 // Records larger than this are not read (a record of the chain is a few KiB).
 inline constexpr qint64 MaxRecordBytes = 1 << 20;
+inline constexpr int MaxExercises = 200;

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -68,7 +67,6 @@ Report ReadReport(const QString &folder)
     // Files being written by a machine right now (a temporary name beside
     // the record's) are neither read nor counted.
     static const QRegularExpression inWriting(QStringLiteral("\\.json\\.[A-Za-z0-9]{6}$"));
-    std::map<std::pair<QString, QString>, PupilRow> pupils;
     for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
         const QString name = info.fileName();
         if (inWriting.match(name).hasMatch())
@@ -82,47 +80,60 @@ Report ReadReport(const QString &folder)
             why = QStringLiteral("не читается: %1").arg(file.errorString());
         else if (ReadRecord(file.readAll(), &a, &why)) {
             ++r.files;
-            PupilRow &row = pupils[{a.schoolClass.toCaseFolded(), a.pupil.simplified().toCaseFolded()}];
-            row.pupil = a.pupil;
-            row.schoolClass = a.schoolClass;
-            row.attempts.append(a);
-            for (qsizetype i = 0; i < a.exercises.size(); ++i) {
-                const QString &screen = a.exercises[i].screen;
-                if (r.exercises.contains(screen))
-                    continue;
-                // After the screen before it in this record, so that the
-                // columns keep the chain's order.
-                const qsizetype before = i ? r.exercises.indexOf(a.exercises[i - 1].screen) : -1;
-                r.exercises.insert(before + 1, screen);
-            }
+            r.add(a);
             continue;
         }
         r.rejected.append({name, why});
     }
+    r.finish();
+    return r;
+}
+
+void Report::add(const Attempt &a)
+{
+    const QString key = a.schoolClass.simplified().toCaseFolded() + QChar(0) + a.pupil.simplified().toCaseFolded();
+    auto found = RowOf.find(key);
+    if (found == RowOf.end()) {
+        found = RowOf.insert(key, int(rows.size()));
+        rows.append(PupilRow{a.pupil, a.schoolClass, {}});
+    }
+    rows[*found].attempts.append(a);
+    for (qsizetype i = 0; i < a.exercises.size(); ++i) {
+        const QString &screen = a.exercises[i].screen;
+        if (exercises.contains(screen))
+            continue;
+        // After the screen before it in this record, so that the columns
+        // keep the chain's order.
+        const qsizetype before = i ? exercises.indexOf(a.exercises[i - 1].screen) : -1;
+        exercises.insert(before + 1, screen);
+    }
+}
+
+void Report::finish()
+{
+    RowOf.clear();
     QCollator collator(QLocale(QLocale::Russian));
-    for (auto &[key, row] : pupils) {
+    for (PupilRow &row : rows)
         std::stable_sort(row.attempts.begin(), row.attempts.end(),
                          [](const Attempt &x, const Attempt &y) { return x.started < y.started; });
-        r.rows.append(std::move(row));
-    }
-    std::stable_sort(r.rows.begin(), r.rows.end(), [&](const PupilRow &x, const PupilRow &y) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const PupilRow &x, const PupilRow &y) {
         const int byClass = collator.compare(x.schoolClass, y.schoolClass);
         return byClass ? byClass < 0 : collator.compare(x.pupil, y.pupil) < 0;
     });
-    for (int c = 0; c < r.exercises.size(); ++c) {
+    hardest.clear();
+    for (int c = 0; c < exercises.size(); ++c) {
         HardExercise hard{c, 0, 0};
-        for (int row = 0; row < r.rows.size(); ++row) {
-            const int wrong = r.wrongAt(row, Report::FixedColumns + c);
+        for (int row = 0; row < rows.size(); ++row) {
+            const int wrong = wrongAt(row, FixedColumns + c);
             hard.wrong += std::max(wrong, 0);
             hard.pupils += wrong > 0;
         }
         if (hard.wrong > 0)
-            r.hardest.append(hard);
+            hardest.append(hard);
     }
-    std::stable_sort(r.hardest.begin(), r.hardest.end(), [](const HardExercise &x, const HardExercise &y) {
+    std::stable_sort(hardest.begin(), hardest.end(), [](const HardExercise &x, const HardExercise &y) {
         return std::pair(x.pupils, x.wrong) > std::pair(y.pupils, y.wrong);
     });
-    return r;
 }
 
 QString Report::exerciseTitle(int exercise) const

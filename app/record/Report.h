@@ -7,6 +7,7 @@
 // records, or are broken, are counted and named; none stops the report.
 #include "app/record/Record.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,11 @@ struct Report {
     QList<RejectedFile> rejected;
     QList<HardExercise> hardest; // most pupils wrong first, then most wrong answers; none wrong left out
 
+    // Adds an attempt to its pupil's row, and its screens to the columns.
+    void add(const Attempt &attempt);
+    // Once every attempt is in: the rows in order, the hardest exercises.
+    void finish();
+
     // The table: a header and, for each row, a cell a column.
     QStringList header() const;
     // A cell as text, and the value it sorts by.
@@ -54,6 +60,9 @@ struct Report {
     QString rejectedLine() const;
     // Every answer of a pupil, as plain text.
     QString answersText(int row) const;
+
+private:
+    QHash<QString, int> RowOf; // a pupil's row while attempts are added
 };
 
 Report ReadReport(const QString &folder);
