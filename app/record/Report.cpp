@@ -112,7 +112,7 @@ void Report::add(const Attempt &a)
 void Report::finish()
 {
     RowOf.clear();
-    QCollator collator(QLocale(QLocale::Russian));
+    const QCollator collator{QLocale(QLocale::Russian)};
     for (PupilRow &row : rows)
         std::stable_sort(row.attempts.begin(), row.attempts.end(),
                          [](const Attempt &x, const Attempt &y) { return x.started < y.started; });
