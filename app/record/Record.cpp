@@ -105,7 +105,8 @@ bool ReadRecord(const QByteArray &bytes, Attempt *attempt, QString *why)
         const QJsonObject x = v.toObject();
         ExerciseRecord e;
         if (!v.isObject() || !x.value("screen").isString() || x.value("screen").toString().size() > 40 || !isWholeNumber(x.value("wrong"), 1e6) ||
-            !x.value("seconds").isDouble() || !(x.value("seconds").toDouble() >= 0) || !x.value("answers").isArray())
+            !x.value("seconds").isDouble() || !(x.value("seconds").toDouble() >= 0) ||
+            x.value("seconds").toDouble() > MaxSeconds || !x.value("answers").isArray())
             return fail(QStringLiteral("неверное упражнение в списке"));
         e.screen = x.value("screen").toString();
         e.wrong = x.value("wrong").toInt();

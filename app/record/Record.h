@@ -47,3 +47,4 @@ bool ReadRecord(const QByteArray &bytes, Attempt *attempt, QString *why);
 // Records larger than this are not read (a record of the chain is a few KiB).
 inline constexpr qint64 MaxRecordBytes = 1 << 20;
 inline constexpr int MaxExercises = 200;
+inline constexpr double MaxSeconds = 1e7; // on one screen: over a hundred days

@@ -16,7 +16,7 @@ namespace {
 
 QString duration(double seconds)
 {
-    const int s = int(seconds + 0.5);
+    const qint64 s = qRound64(seconds);
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QChar('0'));
 }
 
@@ -252,7 +252,7 @@ QString Report::answersText(int row) const
             lines << QStringLiteral("%1: %2, %3 с%4")
                          .arg(at >= 0 ? exerciseTitle(at) : plain(e.screen),
                               CountOf(e.wrong, "ошибка", "ошибки", "ошибок"))
-                         .arg(qRound(e.seconds))
+                         .arg(qRound64(e.seconds))
                          .arg(e.solved ? QString() : QStringLiteral(", не решено"));
             for (const RecordedAnswer &given : e.answers)
                 lines << QStringLiteral("    %1: %2")

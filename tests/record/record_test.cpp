@@ -182,6 +182,8 @@ void RecordTest::readerRefuses_data()
                                            {"screen", "TForm7"}, {"wrong", -1}, {"seconds", 1}, {"answers", QJsonArray{}}}});
     QTest::newRow("wrong a fraction") << changed("exercises", QJsonArray{QJsonObject{
                                              {"screen", "TForm7"}, {"wrong", 1.5}, {"seconds", 1}, {"answers", QJsonArray{}}}});
+    QTest::newRow("seconds beyond reason") << changed("exercises", QJsonArray{QJsonObject{
+        {"screen", "TForm7"}, {"wrong", 0}, {"seconds", 6.7e33}, {"answers", QJsonArray{}}}});
     QTest::newRow("an answer without right") << changed("exercises", QJsonArray{QJsonObject{
         {"screen", "TForm7"}, {"wrong", 0}, {"seconds", 1}, {"answers", QJsonArray{QJsonObject{{"given", 1}}}}}});
     QTest::newRow("too large") << QByteArray(MaxRecordBytes + 1, ' ');
