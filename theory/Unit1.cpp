@@ -4,7 +4,6 @@
 
 #include "app/rules/Look.h"
 #include "app/rules/OpenScreen.h"
-#include "app/rules/PracticeStart.h"
 #include "theory/Unit2.h"
 #include "theory/Unit4.h"
 #include "theory/Unit5.h"
@@ -57,5 +56,5 @@ void TForm1::Label5Click()
 
 void TForm1::BitBtn1Click()
 {
-    StartPractice<TForm7>();
+    OpenScreen<TForm7>();
 }

@@ -4,7 +4,6 @@
 
 #include "app/rules/Look.h"
 #include "app/rules/OpenScreen.h"
-#include "app/rules/PracticeStart.h"
 #include "practice/Unit7.h"
 
 void TForm6::design()
@@ -36,7 +35,7 @@ void TForm6::design()
 void TForm6::BitBtn1Click()
 {
     Close();
-    StartPractice<TForm7>();
+    OpenScreen<TForm7>();
 }
 
 void TForm6::BitBtn2Click()

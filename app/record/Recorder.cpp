@@ -39,11 +39,17 @@ void Recorder::ScreenOpened(const QString &screen)
                 break;
             }
     }
-    if (!Started)
+    if (!Started) {
         begin();
-    clockScreen();
+    } else if (!Record.exercises.isEmpty()) {
+        // Solving a screen is what opens the next.
+        clockScreen();
+        Record.exercises.last().solved = true;
+    }
     Record.exercises.append(ExerciseRecord{screen, 0, 0, false, {}});
     OnScreen.start();
+    if (Record.exercises.size() > 1)
+        write();
 }
 
 void Recorder::Answered(const QString &screen, const QJsonValue &given, bool right)
@@ -51,38 +57,38 @@ void Recorder::Answered(const QString &screen, const QJsonValue &given, bool rig
     if (!Started || Record.exercises.isEmpty() || Record.exercises.last().screen != screen)
         return;
     ExerciseRecord &e = Record.exercises.last();
-    if (e.solved)
-        return;
     e.answers.append({given, right});
     if (!right) {
         ++e.wrong;
         return;
     }
-    e.solved = true;
+    // A right answer is kept at once: a crash loses at most the wrong ones after it.
     clockScreen();
     write();
 }
 
 void Recorder::ChainCompleted()
 {
-    if (Started)
-        end(true);
+    if (!Started)
+        return;
+    // The completion screen came in as the screen opened last.
+    if (!Record.exercises.isEmpty() && Record.exercises.last().answers.isEmpty())
+        Record.exercises.removeLast();
+    OnScreen.invalidate();
+    end(true);
 }
 
-void Recorder::ChainLeft()
+void Recorder::ChainLeft(const QString &screen)
 {
-    if (Started)
+    if (Started && (screen.isEmpty() || (!Record.exercises.isEmpty() && Record.exercises.last().screen == screen)))
         end(false);
 }
 
 void Recorder::clockScreen()
 {
-    // The screen on view keeps its time until it is solved or left.
-    if (!Record.exercises.isEmpty() && OnScreen.isValid()) {
+    // The screen on view: its time so far.
+    if (!Record.exercises.isEmpty() && OnScreen.isValid())
         Record.exercises.last().seconds = OnScreen.elapsed() / 1000.0;
-        if (Record.exercises.last().solved)
-            OnScreen.invalidate();
-    }
 }
 
 void Recorder::end(bool completed)

@@ -17,15 +17,18 @@ public:
     // Ends an attempt still running as left.
     ~Recorder();
 
-    // A screen of the chain opened; the first one starts an attempt, and one
-    // already in the attempt (the chain begun again) starts a new attempt.
+    // A screen of the chain opened: the first starts an attempt, a later one
+    // was opened by solving the screen before it, and one already in the
+    // attempt (the chain begun again) starts a new attempt.
     void ScreenOpened(const QString &screen);
-    // The pupil's answer on the screen on view, judged.
+    // An answer judged on the screen on view: the whole of it, or a part (a
+    // word found, a crossword row), in the shape of the screen's key.
     void Answered(const QString &screen, const QJsonValue &given, bool right);
-    // The completion screen was reached.
+    // The completion screen opened (it is no exercise and is not listed).
     void ChainCompleted();
-    // The chain was left before its end (its screen closed, the program ending).
-    void ChainLeft();
+    // The exercise on view closed unsolved (its window closed, the program
+    // ending); an empty name: whichever is on view.
+    void ChainLeft(const QString &screen = QString());
 
     bool Running() const { return Started; }
     const Attempt &Current() const { return Record; }

@@ -4,18 +4,7 @@
 // "Практика": the practice chain's first screen opens, unless something must
 // be asked first (who the pupil is, while the record is on): then that step
 // is handed the opening, to run once it has its answer, or never.
-#include "app/rules/OpenScreen.h"
-
 #include <functional>
 
 using PracticeStep = std::function<void(const std::function<void()> &open)>;
 inline PracticeStep BeforePractice;
-
-template <class First> void StartPractice()
-{
-    const auto open = [] { OpenScreen<First>(); };
-    if (BeforePractice)
-        BeforePractice(open);
-    else
-        open();
-}

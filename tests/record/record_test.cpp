@@ -51,17 +51,20 @@ QJsonObject readJson(const QString &path)
 }
 
 // A pupil through the first `screens` exercises, `wrong` wrong answers
-// before the right one on each; completed when all sixteen are done.
+// before the right one on each, as the chain tells it: each screen opened,
+// its answers judged; the completion screen opened when all are done.
 void walk(Recorder &recorder, int screens, int wrong)
 {
     for (int i = 0; i < screens; ++i) {
         recorder.ScreenOpened(Exercises[i]);
         for (int w = 0; w < wrong; ++w)
-            recorder.Answered(Exercises[i], QJsonObject{{"ticked", QJsonArray{"CheckBox9"}}}, false);
-        recorder.Answered(Exercises[i], QJsonObject{{"ticked", QJsonArray{"CheckBox1"}}}, true);
+            recorder.Answered(Exercises[i], QJsonObject{{"chosen", QJsonArray{"CheckBox9"}}}, false);
+        recorder.Answered(Exercises[i], QJsonObject{{"chosen", QJsonArray{"CheckBox1"}}}, true);
     }
-    if (screens == Exercises.size())
+    if (screens == Exercises.size()) {
+        recorder.ScreenOpened("TForm23");
         recorder.ChainCompleted();
+    }
 }
 
 Attempt attemptOf(const QString &pupil, const QString &schoolClass, const QList<int> &wrongs, bool completed,
@@ -142,7 +145,8 @@ void RecordTest::recordHoldsTheAttempt()
         QCOMPARE(answers.size(), 2);
         QCOMPARE(answers[0].toObject()["right"].toBool(), false);
         QCOMPARE(answers[1].toObject()["right"].toBool(), true);
-        QCOMPARE(answers[1].toObject()["given"].toObject()["ticked"].toArray(), QJsonArray{"CheckBox1"});
+        QCOMPARE(answers[1].toObject()["given"].toObject()["chosen"].toArray(), QJsonArray{"CheckBox1"});
+        QCOMPARE(e["solved"].toBool(), true);
     }
     // And the reader takes back what was written.
     QFile file(results.filePath(files[0]));
@@ -152,7 +156,7 @@ void RecordTest::recordHoldsTheAttempt()
     QVERIFY2(ReadRecord(file.readAll(), &back, &why), qPrintable(why));
     QCOMPARE(back.pupil, "Иванова Мария");
     QCOMPARE(back.exercises.size(), 16);
-    QCOMPARE(back.exercises[15].answers[1].given.toObject()["ticked"].toArray(), QJsonArray{"CheckBox1"});
+    QCOMPARE(back.exercises[15].answers[1].given.toObject()["chosen"].toArray(), QJsonArray{"CheckBox1"});
 }
 
 void RecordTest::readerRefuses_data()
