@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -44,6 +45,31 @@ QString compactJson(const QJsonValue &value)
 {
     const QByteArray inList = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(inList.mid(1, inList.size() - 2));
+}
+
+// An answer for a person: "выбрано: CheckBox1, CheckBox3", "введено: Edit1 = сладкий";
+// anything else as its JSON.
+QString answerText(const QJsonValue &value)
+{
+    const QJsonObject o = value.toObject();
+    QStringList parts;
+    if (value.isObject() && o.keys().size() <= 2 && (o.contains("chosen") || o.contains("typed"))) {
+        QStringList chosen;
+        for (const QJsonValue &name : o.value("chosen").toArray())
+            chosen << name.toString();
+        if (!chosen.isEmpty())
+            parts << QStringLiteral("выбрано: ") + chosen.join(QStringLiteral(", "));
+        const QJsonObject typed = o.value("typed").toObject();
+        QStringList words;
+        for (auto it = typed.begin(); it != typed.end(); ++it)
+            words << it.key() + QStringLiteral(" = ") + it.value().toString();
+        if (!words.isEmpty())
+            parts << QStringLiteral("введено: ") + words.join(QStringLiteral(", "));
+        if (parts.isEmpty())
+            parts << QStringLiteral("ничего не выбрано");
+        return parts.join(QStringLiteral("; "));
+    }
+    return compactJson(value);
 }
 
 } // namespace
@@ -257,7 +283,7 @@ QString Report::answersText(int row) const
             for (const RecordedAnswer &given : e.answers)
                 lines << QStringLiteral("    %1: %2")
                              .arg(given.right ? QStringLiteral("верно") : QStringLiteral("неверно"),
-                                  plain(compactJson(given.given)));
+                                  plain(answerText(given.given)));
         }
     }
     return lines.join('\n');

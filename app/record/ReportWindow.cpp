@@ -15,12 +15,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -67,6 +69,12 @@ ReportWindow::ReportWindow(Report report)
 
     Model = new QStandardItemModel(int(Data.rows.size()), Data.columnCount(), this);
     Model->setHorizontalHeaderLabels(Data.header());
+    // An exercise's heading in two short lines, so that the whole chain fits across.
+    for (int i = 0; i < Data.exercises.size(); ++i) {
+        const int column = Report::FixedColumns + i;
+        Model->setHeaderData(column, Qt::Horizontal, QStringLiteral("%1\n%2").arg(i + 1).arg(Data.exercises[i]));
+        Model->setHeaderData(column, Qt::Horizontal, Data.exerciseTitle(i), Qt::ToolTipRole);
+    }
     for (int row = 0; row < Data.rows.size(); ++row)
         for (int c = 0; c < Data.columnCount(); ++c) {
             auto *item = new QStandardItem(Data.text(row, c));
@@ -148,7 +156,12 @@ ReportWindow::ReportWindow(Report report)
     if (Sorted->rowCount() > 0)
         Table->setCurrentIndex(Sorted->index(0, 0));
     Table->setFocus();
-    resize(1000, 600);
+    // Wide enough for every column, as far as the screen allows.
+    int width = 0;
+    for (int c = 0; c < Data.columnCount(); ++c)
+        width += Table->columnWidth(c);
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(width + 60, screen.width() - 40), std::min(600, screen.height() - 80));
 }
 
 void ReportWindow::sortAsChosen()
