@@ -354,8 +354,24 @@ void RecordTest::thirtyMachinesAtOnce()
                  {"--write-chain", results.path(), queue.path(), QString("Ученик %1").arg(i)});
         machines.append(p);
     }
+    // Meanwhile the teacher's report reads the folder again and again: it
+    // never meets half a record.
+    QStringList halfRead;
+    int reads = 0;
+    QElapsedTimer time;
+    time.start();
+    for (QProcess *p : machines)
+        while (!p->waitForFinished(1) && time.elapsed() < 60000) {
+            const Report seen = ReadReport(results.path());
+            ++reads;
+            for (const RejectedFile &r : seen.rejected)
+                halfRead << r.name + ": " + r.why;
+        }
+    QVERIFY2(halfRead.isEmpty(), qPrintable(halfRead.join("; ")));
+    QVERIFY(reads > 0);
     for (QProcess *p : machines) {
-        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->state(), QProcess::NotRunning);
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
     }
     qDeleteAll(machines);
