@@ -3,6 +3,7 @@
 #include "app/record/RecordSession.h"
 
 #include "app/record/PupilDialog.h"
+#include "app/rules/Chain.h"
 #include "app/rules/PracticeStart.h"
 
 #include <QCoreApplication>
@@ -59,4 +60,22 @@ void RecordSession::beforePractice(const std::function<void()> &open)
 
 void RecordSession::connectChain()
 {
+    // Heard only once the pupil is known: nothing is recorded before "Практика".
+    ChainEvents *chain = Chain();
+    connect(chain, &ChainEvents::ScreenOpened, this, [this](const QString &screen) {
+        if (Record)
+            Record->ScreenOpened(screen);
+    });
+    connect(chain, &ChainEvents::Answered, this, [this](const QString &screen, const Answer &given, bool right) {
+        if (Record)
+            Record->Answered(screen, given.ToJson(), right);
+    });
+    connect(chain, &ChainEvents::ChainCompleted, this, [this] {
+        if (Record)
+            Record->ChainCompleted();
+    });
+    connect(chain, &ChainEvents::ChainLeft, this, [this](const QString &screen) {
+        if (Record)
+            Record->ChainLeft(screen);
+    });
 }
