@@ -6,9 +6,52 @@
 #include "app/rules/Chain.h"
 #include "app/rules/PracticeStart.h"
 
+#include "toolkit/TApplication.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
+
+#ifdef Q_OS_LINUX
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Asked to end (the desktop logging out, a shutdown): the program ends
+// through its event loop, so that the attempt on view is written as left.
+int SignalPair[2] = {-1, -1};
+
+void askedToEnd(int)
+{
+    const char byte = 1;
+    (void)!::write(SignalPair[1], &byte, 1);
+}
+
+void endOnSignals(QObject *owner)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPair) != 0)
+        return;
+    auto *heard = new QSocketNotifier(SignalPair[0], QSocketNotifier::Read, owner);
+    QObject::connect(heard, &QSocketNotifier::activated, owner, [] {
+        char byte;
+        (void)!::read(SignalPair[0], &byte, 1);
+        if (Application)
+            Application->Terminate();
+    });
+    struct sigaction action = {};
+    action.sa_handler = askedToEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+#endif
 
 std::unique_ptr<RecordSession> RecordSession::Start(const RecordOptions &options)
 {
@@ -35,6 +78,9 @@ RecordSession::RecordSession(const RecordOptions &options, const QString &queueF
         if (Record)
             Record->ChainLeft();
     });
+#ifdef Q_OS_LINUX
+    endOnSignals(this);
+#endif
 }
 
 RecordSession::~RecordSession()

@@ -91,10 +91,12 @@ void drive()
             std::_Exit(3);
         }
         feedbackOf([&] { chain::judge(screen); });
-        if (Scenario == "crash" && expected == "TForm9") {
+        if ((Scenario == "crash" || Scenario == "term") && expected == "TForm9") {
+            // One wrong answer on the next screen, which only a normal end writes.
+            answerWrongly(chain::current());
             std::printf("solved TForm9\n");
             std::fflush(stdout);
-            return; // to be killed
+            return; // to be killed or asked to end
         }
     }
     TForm *completion = chain::current();
@@ -196,11 +198,19 @@ private slots:
         QCOMPARE(done[done.size() - 2]["solved"].toBool(), true);
     }
 
-    void killedAfterTForm9()
+    void endedAfterTForm9_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("killed") << "crash";
+        QTest::newRow("asked to end (SIGTERM)") << "term";
+    }
+
+    void endedAfterTForm9()
+    {
+        QFETCH(QString, how);
         QTemporaryDir results;
         QProcess program;
-        start(program, "crash", results.path());
+        start(program, how, results.path());
         QVERIFY(program.waitForStarted());
         QByteArray said;
         QElapsedTimer time;
@@ -210,8 +220,15 @@ private slots:
             said += program.readAllStandardOutput();
         }
         QVERIFY2(said.contains("solved TForm9"), said.constData());
-        program.kill();
-        QVERIFY(program.waitForFinished());
+        if (how == "crash") {
+            program.kill();
+        } else {
+            program.terminate();
+            QVERIFY(program.waitForFinished(30000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
+        }
+        program.waitForFinished();
         const QJsonObject record = onlyRecord(results.path());
         QCOMPARE(record["completed"].toBool(), false);
         const QJsonArray done = record["exercises"].toArray();
@@ -223,6 +240,9 @@ private slots:
             QCOMPARE(done[i]["wrong"].toInt(), 1);
             QCOMPARE(done[i]["solved"].toBool(), true);
         }
+        // The wrong answer after the last right one: lost to a crash, kept by a normal end.
+        QCOMPARE(done.size(), upToTForm9 + 1);
+        QCOMPARE(done.last()["wrong"].toInt(), how == "crash" ? 0 : 1);
     }
 
     // In this process: "Практика" asks first; Esc is back to the menu; the
