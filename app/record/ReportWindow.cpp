@@ -193,9 +193,12 @@ QWidget *ReportWindow::OpenAnswers(int row)
 int RunReport(int &argc, char **argv)
 {
     const bool filesOnly = ReportToFilesOnly(argc, argv);
-    // Files need no display: fonts and the page come from the offscreen platform.
+#ifdef Q_OS_LINUX
+    // Files need no display (a server, a cron job): fonts and the page come
+    // from the offscreen platform. A Windows session always has its desktop.
     if (filesOnly)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     const RecordOptions options = ParseRecordOptions(QCoreApplication::arguments());
     Report report = ReadReport(options.report);
