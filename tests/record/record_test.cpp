@@ -12,6 +12,7 @@
 #include "app/record/Report.h"
 #include "app/record/ReportWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -457,6 +458,13 @@ void RecordTest::pupilDialogByKeys()
     QCOMPARE(started, 0);
     // Enter does nothing until both are written; then it starts.
     dialog = PupilDialog::Ask({}, {}, QStringLiteral("Папка недоступна."), start);
+    // A screen reader hears the dialog, its fields and its buttons by name.
+    auto name = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    QCOMPARE(name(dialog), "Кто выполняет задания?");
+    QCOMPARE(name(dialog->Pupil), "Фамилия и имя");
+    QCOMPARE(name(dialog->SchoolClass), "Класс");
+    QCOMPARE(name(dialog->Start), "Начать");
+    QVERIFY(dialog->findChild<QLabel *>("Notice"));
     type(dialog->Pupil, "  Кузнецова   Ольга ");
     QVERIFY(!dialog->Start->isEnabled());
     QTest::keyClick(dialog->Pupil, Qt::Key_Return);
