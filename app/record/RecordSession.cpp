@@ -65,11 +65,23 @@ RecordSession::RecordSession(const RecordOptions &options, const QString &queueF
     , Pupil(options.pupil)
     , SchoolClass(options.schoolClass)
 {
-    if (DeliverQueued(Place) > 0 || !QFileInfo(Place.results).isWritable())
-        StartNotice = QStringLiteral("Папка для результатов сейчас недоступна: ответы сохранятся на этом "
-                                     "компьютере и будут переданы позже.");
-    if (!StartNotice.isEmpty())
-        qWarning("%s", qPrintable(StartNotice));
+#if QT_CONFIG(thread)
+    Writer = new QObject;
+    Writer->moveToThread(&WriterThread);
+    connect(&WriterThread, &QThread::finished, Writer, &QObject::deleteLater);
+    WriterThread.start();
+#endif
+    // The records queued at earlier starts go to the folder; if it cannot be
+    // reached, the pupil dialog says so in one line.
+    onWriter([this, place = Place] {
+        if (DeliverQueued(place) == 0 && QFileInfo(place.results).isWritable())
+            return;
+        QMetaObject::invokeMethod(this, [this] {
+            StartNotice = QStringLiteral("Папка для результатов сейчас недоступна: ответы сохранятся на этом "
+                                         "компьютере и будут переданы позже.");
+            qWarning("%s", qPrintable(StartNotice));
+        });
+    });
     BeforePractice = [this](const std::function<void()> &open) { beforePractice(open); };
     connectChain();
     // Ended by the window system or the session (the desktop logged out):
@@ -86,6 +98,20 @@ RecordSession::RecordSession(const RecordOptions &options, const QString &queueF
 RecordSession::~RecordSession()
 {
     BeforePractice = nullptr;
+    Record.reset(); // an attempt still running is written as left
+#if QT_CONFIG(thread)
+    // Every write asked for is done before the program ends.
+    onWriter([] { QThread::currentThread()->quit(); });
+    WriterThread.wait();
+#endif
+}
+
+void RecordSession::onWriter(std::function<void()> work)
+{
+    if (Writer)
+        QMetaObject::invokeMethod(Writer, std::move(work), Qt::QueuedConnection);
+    else
+        work();
 }
 
 void RecordSession::beforePractice(const std::function<void()> &open)
@@ -94,7 +120,13 @@ void RecordSession::beforePractice(const std::function<void()> &open)
         Pupil = pupil;
         SchoolClass = schoolClass;
         if (!Record)
-            Record = std::make_unique<Recorder>(Place, Pupil, SchoolClass, QSysInfo::machineHostName());
+            Record = std::make_unique<Recorder>(Place, Pupil, SchoolClass, QSysInfo::machineHostName(),
+                                                [this](const QString &name, const Attempt &attempt) {
+                                                    onWriter([place = Place, name, attempt] {
+                                                        SaveRecord(place, name, attempt);
+                                                    });
+                                                    return true;
+                                                });
         open();
     };
     // Asked once: the names hold until the program ends.

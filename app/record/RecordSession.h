@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThread>
 
 #include <memory>
 
@@ -29,9 +30,13 @@ public:
 private:
     void beforePractice(const std::function<void()> &open);
     void connectChain();
+    // Runs on the writer, in order: a share that is slow or hangs holds no pupil.
+    void onWriter(std::function<void()> work);
 
     RecordPlace Place;
     QString Pupil, SchoolClass;
     QString StartNotice;
     std::unique_ptr<Recorder> Record;
+    QThread WriterThread;
+    QObject *Writer = nullptr; // lives on WriterThread
 };

@@ -6,8 +6,9 @@
 
 #include <utility>
 
-Recorder::Recorder(RecordPlace place, QString pupil, QString schoolClass, QString machine)
-    : Place(std::move(place))
+Recorder::Recorder(RecordPlace place, QString pupil, QString schoolClass, QString machine, Saver save)
+    : Save(save ? std::move(save)
+                : Saver([place](const QString &name, const Attempt &a) { return SaveRecord(place, name, a); }))
     , Pupil(std::move(pupil))
     , SchoolClass(std::move(schoolClass))
     , Machine(std::move(machine))
@@ -103,5 +104,5 @@ void Recorder::end(bool completed)
 void Recorder::write()
 {
     Record.finished = QDateTime::currentDateTime();
-    LastDelivered = SaveRecord(Place, File, Record);
+    LastDelivered = Save(File, Record);
 }

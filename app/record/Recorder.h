@@ -11,9 +11,15 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
+
 class Recorder {
 public:
-    Recorder(RecordPlace place, QString pupil, QString schoolClass, QString machine);
+    // Writes a record under its file name; true when it reached the results folder.
+    using Saver = std::function<bool(const QString &fileName, const Attempt &attempt)>;
+
+    // Writes into the place at once (SaveRecord), unless given a saver of its own.
+    Recorder(RecordPlace place, QString pupil, QString schoolClass, QString machine, Saver save = {});
     // Ends an attempt still running as left.
     ~Recorder();
 
@@ -33,7 +39,7 @@ public:
     bool Running() const { return Started; }
     const Attempt &Current() const { return Record; }
     const QString &FileName() const { return File; }
-    // The last write reached the results folder.
+    // The last write reached the results folder (as far as the saver knows).
     bool Delivered() const { return LastDelivered; }
 
 private:
@@ -42,7 +48,7 @@ private:
     void write();
     void clockScreen();
 
-    const RecordPlace Place;
+    const Saver Save;
     const QString Pupil, SchoolClass, Machine;
     Attempt Record;
     QString File;

@@ -69,6 +69,7 @@ void answerWrongly(TForm *screen)
 // The program's part, in the child process: driven from its own event loop
 // until the scenario's end.
 QString Scenario;
+QString Results;
 
 void drive()
 {
@@ -94,6 +95,12 @@ void drive()
         if ((Scenario == "crash" || Scenario == "term") && expected == "TForm9") {
             // One wrong answer on the next screen, which only a normal end writes.
             answerWrongly(chain::current());
+            // The record is written beside the pupil's moves: the end comes once
+            // TForm9's is on the disk.
+            if (!QTest::qWaitFor([] { return onlyRecord(Results)["exercises"].toArray().size() > 3; }, 10000)) {
+                std::fprintf(stderr, "TForm9's record was not written\n");
+                std::_Exit(3);
+            }
             std::printf("solved TForm9\n");
             std::fflush(stdout);
             return; // to be killed or asked to end
@@ -295,6 +302,7 @@ int main(int argc, char *argv[])
 {
     if (argc > 2 && QByteArray(argv[1]) == "--child") {
         Scenario = QString::fromLatin1(argv[2]);
+        Results = QString::fromLocal8Bit(argv[4]);
         return RunProgram(argc, argv);
     }
     TApplication app(argc, argv, ProgramTitle);
