@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PupilDialog::PupilDialog(const QString &pupil, const QString &schoolClass, const QString &notice, Started started)
-    : OnStarted(std::move(started))
+PupilDialog::PupilDialog(const QString &pupil, const QString &schoolClass, const QString &notice, Started started,
+                         QWidget *parent)
+    : QDialog(parent)
+    , OnStarted(std::move(started))
 {
     setObjectName(QStringLiteral("PupilDialog"));
     setWindowTitle(QStringLiteral("Кто выполняет задания?"));
@@ -76,7 +78,7 @@ PupilDialog *PupilDialog::Ask(const QString &pupil, const QString &schoolClass, 
                               Started started)
 {
     QPointer<QWidget> previous = QApplication::activeWindow();
-    auto *dialog = new PupilDialog(pupil, schoolClass, notice, std::move(started));
+    auto *dialog = new PupilDialog(pupil, schoolClass, notice, std::move(started), previous);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Back to the menu: the window that had the keyboard gets it again.
     connect(dialog, &QDialog::rejected, dialog, [previous] {

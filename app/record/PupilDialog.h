@@ -18,9 +18,11 @@ class PupilDialog : public QDialog {
 public:
     using Started = std::function<void(const QString &pupil, const QString &schoolClass)>;
     // notice: one plain line shown above the fields, or empty.
-    PupilDialog(const QString &pupil, const QString &schoolClass, const QString &notice, Started started);
+    PupilDialog(const QString &pupil, const QString &schoolClass, const QString &notice, Started started,
+                QWidget *parent = nullptr);
 
-    // Opens a dialog of its own, which goes when closed; returns it.
+    // Opens a dialog of its own over the active window (the menu), which goes
+    // when closed or with that window; returns it.
     static PupilDialog *Ask(const QString &pupil, const QString &schoolClass, const QString &notice,
                             Started started);
 
