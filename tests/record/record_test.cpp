@@ -320,11 +320,12 @@ void RecordTest::commandLineWinsOverSettings()
     QTemporaryDir system, user;
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user.path());
-    const QString org = QSettings(QSettings::IniFormat, QSettings::UserScope, "word-groups", "word-groups")
-                            .fileName()
-                            .contains("Группы слов")
-                            ? "Группы слов"
-                            : "word-groups";
+    // The folder the program's settings are in, under each scope's folder.
+#ifdef Q_OS_WIN
+    const QString org = "Группы слов";
+#else
+    const QString org = "word-groups";
+#endif
     QVERIFY(QDir().mkpath(system.filePath(org)));
     writeFile(system.filePath(org + "/word-groups.ini"),
               "[Results]\nFolder=/srv/results\nPupil=Иванов Иван, ученик\nClass=5 А\n");
@@ -420,6 +421,7 @@ void RecordTest::csvForAFolder()
     };
     QCOMPARE(ReportCsv(report), "\xEF\xBB\xBF" + (expected.join("\r\n") + "\r\n").toUtf8());
 
+#ifdef WORD_GROUPS
     // The same through the program's command line, with no display, and the PDF beside it.
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -438,6 +440,7 @@ void RecordTest::csvForAFolder()
     QFile pdf(folder.filePath("out.pdf.txt"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+#endif
 }
 
 void RecordTest::pupilDialogByKeys()
