@@ -260,6 +260,23 @@ QString Report::rejectedLine() const
            parts.join(QStringLiteral("; ")) + '.';
 }
 
+QString Report::lateLine() const
+{
+    int late = 0;
+    QStringList why;
+    for (const PupilRow &row : rows)
+        for (const Attempt &a : row.attempts)
+            if (!a.queued.isEmpty()) {
+                ++late;
+                if (!why.contains(plain(a.queued)))
+                    why << plain(a.queued);
+            }
+    if (!late)
+        return {};
+    return QStringLiteral("Доставлено позже, из очереди компьютера: %1 (%2).")
+        .arg(CountOf(late, "запись", "записи", "записей"), why.mid(0, 3).join(QStringLiteral("; ")));
+}
+
 QString Report::answersText(int row) const
 {
     const PupilRow &p = rows[row];

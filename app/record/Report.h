@@ -58,6 +58,8 @@ struct Report {
     // One line on the hardest exercises, one on the files not read.
     QString hardestLine() const;
     QString rejectedLine() const;
+    // One line on the records that waited in a machine's queue, and why; empty for none.
+    QString lateLine() const;
     // Every answer of a pupil, as plain text.
     QString answersText(int row) const;
 

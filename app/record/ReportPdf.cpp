@@ -81,6 +81,8 @@ bool WriteReportPdf(const Report &report, const QString &file, QString *why)
     if (!report.folderError.isEmpty())
         paragraph(report.folderError);
     paragraph(report.hardestLine());
+    if (!report.lateLine().isEmpty())
+        paragraph(report.lateLine());
     if (!report.rejected.isEmpty())
         paragraph(report.rejectedLine());
     cells(-1);

@@ -61,6 +61,11 @@ ReportWindow::ReportWindow(Report report)
     bold.setBold(true);
     hardest->setFont(bold);
     layout->addWidget(hardest);
+    if (!Data.lateLine().isEmpty()) {
+        auto *late = plainLabel(Data.lateLine(), this);
+        late->setObjectName(QStringLiteral("Late"));
+        layout->addWidget(late);
+    }
     if (!Data.rejected.isEmpty()) {
         auto *rejected = plainLabel(Data.rejectedLine(), this);
         rejected->setObjectName(QStringLiteral("Rejected"));

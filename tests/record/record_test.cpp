@@ -313,6 +313,8 @@ void RecordTest::queuedWhileTheFolderIsAway()
     QCOMPARE(report.rows[1].pupil, "Первый");
     QVERIFY(report.answersText(1).contains("Доставлено позже: папка"));
     QVERIFY(!report.answersText(0).contains("Доставлено позже"));
+    QVERIFY2(report.lateLine().startsWith("Доставлено позже, из очереди компьютера: 1 запись (папка «"),
+             qPrintable(report.lateLine()));
 }
 
 void RecordTest::commandLineWinsOverSettings()
