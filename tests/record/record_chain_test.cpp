@@ -107,6 +107,8 @@ void drive()
         }
     }
     TForm *completion = chain::current();
+    std::printf("completed the chain\n");
+    std::fflush(stdout);
     QTest::mouseClick(chain::named(completion, chain::keys().at(chain::Completion()).judge), Qt::LeftButton);
     QTest::mouseClick(chain::named(menu, chain::table()["menu"]["exit"].toString()), Qt::LeftButton);
 }

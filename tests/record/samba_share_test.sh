@@ -7,11 +7,14 @@
 # through smbnetfs (SMB over FUSE; no kernel SMB client needed); thirty
 # processes each go through the whole chain, a write after every screen;
 # then every record is on the server's disk, whole, and the report reads 30
-# pupils who completed the chain. Skipped (77) without smbd, smbnetfs, FUSE
-# or root, which mounting needs.
-#   samba_share_test.sh RECORD_TEST WORD_GROUPS
+# pupils who completed the chain. Then, with the server stopped (a share that
+# hangs: each call on it waits 20 s for an error), the real program goes
+# through the whole chain without waiting for it, and its record reaches the
+# share once the server goes on. Skipped (77) without smbd, smbnetfs, FUSE or
+# root, which mounting needs.
+#   samba_share_test.sh RECORD_TEST WORD_GROUPS RECORD_CHAIN_TEST
 set -euo pipefail
-writer=$1 program=$2
+writer=$1 program=$2 pupil=$3
 for tool in smbd smbnetfs; do
     command -v $tool >/dev/null || [ -x /usr/sbin/$tool ] || { echo "no $tool: skipped"; exit 77; }
 done
@@ -97,3 +100,27 @@ fi
 completed=$(grep -c ';пройдено;' "$work/class.csv" || true)
 [ "$completed" = 30 ] || { echo "the report reads $completed pupils who completed the chain"; cat "$work/class.csv"; exit 1; }
 echo "30 records through Samba, all whole"
+
+# The server and the child serving the share stopped; the pupil goes on.
+rm -f "$work/share"/*
+server=("$smbd_pid" $(ps -o pid= --ppid "$smbd_pid"))
+kill -STOP "${server[@]}"
+QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
+    "$pupil" --child complete --results "$share" --pupil "Иванова Мария" --class "5 А" >"$work/pupil.out" &
+pupil_pid=$!
+for _ in $(seq 150); do
+    grep -q "completed the chain" "$work/pupil.out" && break
+    sleep 0.1
+done
+if ! grep -q "completed the chain" "$work/pupil.out"; then
+    kill -CONT "${server[@]}"
+    echo "the pupil was held by the stopped share: the chain not done within 15 s"
+    exit 1
+fi
+kill -CONT "${server[@]}"
+wait "$pupil_pid" || { echo "the program ended with a failure"; exit 1; }
+records=$(find "$work/share" -type f -name '*.json' | wc -l)
+queued=$( (find "$work/data" -type f -name "*.json" 2>/dev/null || true) | wc -l)
+[ "$records" = 1 ] && [ "$queued" = 0 ] || { echo "the share holds $records records, the queue $queued"; exit 1; }
+grep -q '"completed": true' "$work/share"/*.json || { echo "the record on the share is not the completed one"; exit 1; }
+echo "a stopped share held no pupil; the record reached it afterwards"
