@@ -22,11 +22,15 @@ done
 export PATH=$PATH:/usr/sbin
 
 work=$(mktemp -d)
-smbd_pid=
+smbd_pid= pupil_pid=
 cleanup() {
-    mountpoint -q "$work/mnt" && umount "$work/mnt"
-    [ -n "$smbd_pid" ] && kill "$smbd_pid" 2>/dev/null && { wait "$smbd_pid" 2>/dev/null || true; }
+    set +e
+    [ -n "$pupil_pid" ] && kill "$pupil_pid" 2>/dev/null
+    [ -n "$smbd_pid" ] && kill -CONT "$smbd_pid" $(ps -o pid= --ppid "$smbd_pid") 2>/dev/null
+    mountpoint -q "$work/mnt" && { umount "$work/mnt" || umount -l "$work/mnt"; }
+    [ -n "$smbd_pid" ] && kill "$smbd_pid" 2>/dev/null && wait "$smbd_pid" 2>/dev/null
     rm -rf "$work"
+    true
 }
 trap cleanup EXIT
 mkdir -p "$work"/{share,run,lock,state,cache,private,mnt,queue,home/.smb}
