@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 QString FileNamePart(const QString &text)
 {
@@ -49,12 +50,23 @@ bool WriteWhole(const QString &folder, const QString &fileName, const QByteArray
         *why = QStringLiteral("папка «%1» не найдена").arg(folder);
         return false;
     }
-    QSaveFile file(QDir(folder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *why = QStringLiteral("запись в папку «%1» не удалась: %2").arg(folder, file.errorString());
-        return false;
+    // On Windows a file cannot be replaced while a reader (the teacher's
+    // report) has it open: a few tries there, a moment apart.
+#ifdef Q_OS_WIN
+    const int tries = 5;
+#else
+    const int tries = 1;
+#endif
+    for (int attempt = 1;; ++attempt) {
+        QSaveFile file(QDir(folder).filePath(fileName));
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+            return true;
+        if (attempt == tries) {
+            *why = QStringLiteral("запись в папку «%1» не удалась: %2").arg(folder, file.errorString());
+            return false;
+        }
+        QThread::msleep(20 * attempt);
     }
-    return true;
 }
 
 bool SaveRecord(const RecordPlace &place, const QString &fileName, const Attempt &attempt)

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 
@@ -72,6 +73,25 @@ QString answerText(const QJsonValue &value)
     return compactJson(value);
 }
 
+// On Windows a record being replaced by its machine cannot be opened for
+// that moment: a few tries there, a moment apart.
+bool openForReading(QFile &file)
+{
+#ifdef Q_OS_WIN
+    const int tries = 5;
+#else
+    const int tries = 1;
+#endif
+    for (int attempt = 1; attempt <= tries; ++attempt) {
+        if (file.open(QIODevice::ReadOnly))
+            return true;
+        if (!file.exists() || attempt == tries)
+            return false;
+        QThread::msleep(20 * attempt);
+    }
+    return false;
+}
+
 } // namespace
 
 QString CountOf(int n, const char *one, const char *few, const char *many)
@@ -102,7 +122,7 @@ Report ReadReport(const QString &folder)
         QFile file(info.filePath());
         if (info.size() > MaxRecordBytes)
             why = QStringLiteral("слишком большой файл");
-        else if (!file.open(QIODevice::ReadOnly))
+        else if (!openForReading(file))
             why = QStringLiteral("не читается: %1").arg(file.errorString());
         else if (ReadRecord(file.readAll(), &a, &why)) {
             ++r.files;
