@@ -6,8 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
-
 namespace {
 
 // Marks a file as a record of this program, so that other JSON in the folder
@@ -28,7 +26,7 @@ bool isWholeNumber(const QJsonValue &v, double limit)
     if (!v.isDouble())
         return false;
     const double d = v.toDouble();
-    return d >= 0 && d <= limit && std::floor(d) == d;
+    return d >= 0 && d <= limit && double(qint64(d)) == d;
 }
 
 } // namespace
@@ -42,7 +40,7 @@ QByteArray RecordJson(const Attempt &a)
             answers.append(QJsonObject{{"given", given.given}, {"right", given.right}});
         exercises.append(QJsonObject{{"screen", e.screen},
                                      {"wrong", e.wrong},
-                                     {"seconds", std::round(e.seconds * 10) / 10},
+                                     {"seconds", qRound64(e.seconds * 10) / 10.0},
                                      {"solved", e.solved},
                                      {"answers", answers}});
     }

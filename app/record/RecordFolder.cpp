@@ -32,8 +32,8 @@ QString RecordFileName(const Attempt &a)
     // attempts; the random part tells two attempts of one moment apart.
     const QString time = a.started.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString random = QString::number(QRandomGenerator::global()->generate(), 36);
-    return QStringLiteral("%1_%2_%3_%4.json")
-        .arg(time, FileNamePart(a.machine), FileNamePart(a.pupil), random);
+    return QStringLiteral("%1_%2_%3_%4_%5.json")
+        .arg(time, FileNamePart(a.machine), FileNamePart(a.schoolClass), FileNamePart(a.pupil), random);
 }
 
 QString DefaultQueueFolder()

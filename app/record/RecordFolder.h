@@ -11,7 +11,7 @@
 #include <QString>
 
 // A file name for an attempt, unique to it: its start to the millisecond, the
-// machine, the pupil and a random part. The machine's and the pupil's names are
+// machine, the class, the pupil and a random part. Those names are
 // reduced to letters, digits and dashes, so that whatever they hold, the name
 // stays one plain file name inside the folder.
 QString RecordFileName(const Attempt &attempt);

@@ -235,7 +235,7 @@ void RecordTest::namesStayInTheFolder()
     QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"results"});
     const QString name = files[0];
-    const QRegularExpression plainName("^\\d{8}-\\d{6}-\\d{3}_[\\w-]+_[\\w-]+_[0-9a-z]+\\.json$",
+    const QRegularExpression plainName("^\\d{8}-\\d{6}-\\d{3}_[\\w-]+_[\\w-]+_[\\w-]+_[0-9a-z]+\\.json$",
                                        QRegularExpression::UseUnicodePropertiesOption);
     QVERIFY2(plainName.match(name).hasMatch(), qPrintable(name));
     QVERIFY2(name.size() < 120, qPrintable(name));
