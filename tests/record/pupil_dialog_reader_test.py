@@ -60,7 +60,7 @@ def main(path):
             lambda f: f if f and f[1].name == "Начать" else None)(program.focus()))[1]
         assert start_button.getRole() == pyatspi.ROLE_PUSH_BUTTON, reader.describe(start_button)
         program.key("Return")
-        caption, task, first, _, _ = reader.CHAIN[0]
+        caption, task, first, _ = reader.HEARD[reader.TABLE["chain"][0]["screen"]]
         reader.screen_opens(program, caption, task, first)
     finally:
         program.process.terminate()
