@@ -23,13 +23,16 @@ source tools/packages.sh
 # feedback dialog under xfwm4, metacity, mutter and kwin with its Breeze
 # decoration (kwin-x11, kwin-style-breeze) as well as openbox: each ignores a
 # window's requests while it drags it, and each frames, places and maximises
-# windows its own way (about 45 s more of installing on a fresh machine).
+# windows its own way (about 45 s more of installing on a fresh machine); the
+# teacher's record is written by thirty processes through a Samba share that
+# the test serves itself on 127.0.0.1 (samba) and mounts over FUSE (smbnetfs:
+# no kernel SMB client needed).
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze \
     x11-utils x11-xserver-utils qt6ct qt6-gtk-platformtheme xdotool \
     imagemagick fonts-dejavu-core weston qt6-wayland \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
-    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian reuse
+    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian reuse samba smbnetfs
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 cmake --preset normal -DWORD_GROUPS_WERROR=$werror >/dev/null
