@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sound in a browser: the page's own audio (Web Audio), which decodes the
+// checked copy of a wave file and plays it; a page cannot wait for the end,
+// which the browser reports when it comes.
+#include "toolkit/Sound.h"
+#include "toolkit/SoundFiles.h"
+#include "toolkit/WaveCheck.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <emscripten.h>
+
+namespace {
+
+// How long past a sound's own length its end is waited for, should the
+// browser never report it (no output device).
+constexpr double EndMarginSeconds = 3;
+
+// Plays the wave file in data[0, size) through the page's audio context
+// (made by the page, web/index.html, and let play by the pupil's first
+// click or key). The browser may refuse: no device, no gesture yet.
+EM_JS(int, playWave, (const char *data, int size, double limitSeconds), {
+    const audio = globalThis.wordGroupsAudio;
+    if (!audio)
+        return 0;
+    const bytes = HEAPU8.slice(data, data + size);
+    audio.resume().catch(() => {});
+    audio.decodeAudioData(bytes.buffer).then((buffer) => {
+        const source = audio.createBufferSource();
+        source.buffer = buffer;
+        source.connect(audio.destination);
+        source.start();
+        setTimeout(() => source.stop(), limitSeconds * 1000);
+    }).catch(() => {});
+    return 1;
+});
+
+} // namespace
+
+bool PlaySound(const QString &fileName)
+{
+    for (const QString &candidate : SoundFileCandidates(fileName)) {
+        QFile file(candidate);
+        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray wave;
+        QBuffer copy(&wave);
+        copy.open(QIODevice::WriteOnly);
+        if (const std::optional<double> seconds = CopyPlayableWave(file, copy))
+            return playWave(wave.constData(), int(wave.size()), *seconds + EndMarginSeconds);
+    }
+    return false;
+}
