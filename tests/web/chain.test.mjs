@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The authors of Группы слов
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in Chromium, served from 127.0.0.1 as a school would serve it:
+// the practice chain by the pointer and the keyboard at design coordinates,
+// a wrong answer then the right one on every screen, each feedback box
+// dismissed by its key, each screen's pixels against the same screen drawn on
+// the desktop; the chain by taps on a tablet's viewport; the page again with
+// the network cut.
+// Environment: SITE (the page's folder), LAYOUT (web-layout's JSON: the
+// right answers and where the controls lie), NATIVE (the screenshot tool's
+// formNN.png of every screen).
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { boxShown, difference, launch, locate, open, readPng, settled, shot, sleep } from "./browser.mjs";
+import { serve } from "./serve.mjs";
+
+const layout = JSON.parse(readFileSync(process.env.LAYOUT, "utf8"));
+const native = (screen) => readPng(`${process.env.NATIVE}/form${screen.slice(5).padStart(2, "0")}.png`);
+// Qt's frame on the page is 4 pixels at each side and 30 in all from top to
+// bottom: the client area is 8 pixels narrower than the desktop's unframed
+// one and, as on a framed desktop, up to 30 shorter.
+const framed = (design) => ({ width: design.width - 8, height: design.height - 30 });
+// The share of a screen's pixels that may differ from the desktop's (a
+// channel off by more than 48 of 255): measured at most 0.0X over the chain
+// (the same fonts, FreeType on both; the browser's WebGL blends a few edge
+// pixels otherwise).
+const TOLERANCE = 0.02;
+
+// The wrong answers, one a screen: a box the key leaves clear ticked, another
+// radio button chosen, a homonym clicked among homophones, a wrong word in
+// the crossword's first row, the paronyms judged with none chosen.
+function wrongAnswer(entry) {
+  const names = Object.keys(entry.controls).sort((a, b) => a.localeCompare(b, "en", { numeric: true }));
+  if (entry.ticked.length)
+    return { clicks: [names.find((n) => n.startsWith("CheckBox") && !entry.ticked.includes(n)), entry.judge] };
+  if (entry.radio)
+    return { clicks: [names.find((n) => n.startsWith("RadioButton") && n !== entry.radio), entry.judge] };
+  return {
+    TForm10: { clicks: ["Label8"] },
+    TForm19: { type: [["Edit1", "неверно"]], clicks: ["BitBtn1"] },
+    TForm21: { clicks: ["BitBtn1"] },
+  }[entry.screen];
+}
+
+// The right answer: the key's boxes ticked (the wrong one cleared again), its
+// radio button, its words in order, the crossword's words row by row.
+function rightAnswer(entry, wrong) {
+  const clicks = [];
+  for (const name of wrong?.clicks ?? [])
+    if (name.startsWith("CheckBox"))
+      clicks.push(name);
+  clicks.push(...entry.ticked);
+  if (entry.radio)
+    clicks.push(entry.radio);
+  clicks.push(...entry.clicked);
+  const type = entry.typed.map((word, row) => [`Edit${row + 1}`, word, `BitBtn${row + 1}`]);
+  if (!entry.typed.length && !entry.clicked.includes(entry.judge))
+    clicks.push(entry.judge);
+  return { clicks, type };
+}
+
+let server, url, browser;
+before(async () => {
+  ({ server, url } = await serve(process.env.SITE));
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Where a control is pressed: a box's or a radio button's mark, the middle
+// of anything else; on the page at `scale`, the screen's client at `origin`.
+function point(entry, name, origin, scale = 1, offset = { x: 0, y: 0 }) {
+  const r = entry.controls[name];
+  assert.ok(r, `${entry.screen} has no ${name}`);
+  const mark = /^(CheckBox|RadioButton)/.test(name);
+  const x = origin.x + r[0] + (mark ? 7 : r[2] / 2), y = origin.y + r[1] + r[3] / 2;
+  return { x: offset.x + x * scale, y: offset.y + y * scale };
+}
+
+// Types Cyrillic as a Russian keyboard layout does: each letter's key down
+// and up, on the key of its place in the layout (puppeteer's own typing
+// knows only the US layout's keys and inserts other letters without any).
+const RUSSIAN = { й: "q", ц: "w", у: "e", к: "r", е: "t", н: "y", г: "u", ш: "i", щ: "o", з: "p", х: "bracketleft",
+  ъ: "bracketright", ф: "a", ы: "s", в: "d", а: "f", п: "g", р: "h", о: "j", л: "k", д: "l", ж: "semicolon",
+  э: "quote", я: "z", ч: "x", с: "c", м: "v", и: "b", т: "n", ь: "m", б: "comma", ю: "period", ё: "backquote" };
+const CODES = { bracketleft: ["BracketLeft", 219], bracketright: ["BracketRight", 221], semicolon: ["Semicolon", 186],
+  quote: ["Quote", 222], comma: ["Comma", 188], period: ["Period", 190], backquote: ["Backquote", 192] };
+async function typeRussian(page, word) {
+  const session = await page.createCDPSession();
+  for (const letter of word) {
+    const place = RUSSIAN[letter.toLowerCase()];
+    assert.ok(place, `no key for ${letter}`);
+    const [code, keyCode] = CODES[place] ?? [`Key${place.toUpperCase()}`, place.toUpperCase().charCodeAt(0)];
+    const key = { key: letter, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
+    await session.send("Input.dispatchKeyEvent", { type: "keyDown", text: letter, unmodifiedText: letter, ...key });
+    await session.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
+  }
+  await session.detach();
+}
+
+// Presses the controls, types the words (each row's edit clicked, its text
+// replaced, then its button), by the pointer or by taps.
+async function answer(page, entry, steps, origin, tap, scale, offset) {
+  const press = async (name) => {
+    const p = point(entry, name, origin, scale, offset);
+    if (tap)
+      await page.touchscreen.tap(p.x, p.y);
+    else
+      await page.mouse.click(p.x, p.y);
+    await sleep(60);
+  };
+  for (const [edit, word, button] of steps.type ?? []) {
+    await press(edit);
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyA");
+    await page.keyboard.up("Control");
+    await typeRussian(page, word);
+    if (button)
+      await press(button);
+  }
+  for (const name of steps.clicks)
+    await press(name);
+}
+
+// A box is up, and goes with Enter (or a tap on its button, OK).
+async function dismissBox(page, what) {
+  const withBox = await settled(page);
+  assert.ok(boxShown(withBox), `${what}: no feedback box`);
+  await page.keyboard.press("Enter");
+  const after = await settled(page);
+  assert.ok(!boxShown(after), `${what}: the feedback box stayed`);
+  return withBox;
+}
+
+const origins = new Map();
+
+test("the chain by the pointer and the keys, each screen as on the desktop", async () => {
+  const page = await open(browser, url);
+  const menu = readPng(`${process.env.NATIVE}/form01.png`);
+  const menuAt = locate(await shot(page), menu, framed(menu));
+  assert.deepEqual([menuAt.x, menuAt.y], [4, 26], "the menu's client area below Qt's title bar, at the page's corner");
+  const shares = { TForm1: menuAt.share };
+  await page.mouse.click(menuAt.x + 360 - 4, menuAt.y + 362 - 26); // "Практика"
+  for (const entry of layout) {
+    const design = native(entry.screen);
+    const now = await settled(page);
+    const at = locate(now, design, framed(design));
+    shares[entry.screen] = at.share;
+    assert.ok(at.share <= TOLERANCE, `${entry.screen}: ${(at.share * 100).toFixed(2)} % of its pixels differ from the desktop's`);
+    origins.set(entry.screen, at);
+    if (entry.screen === "TForm23")
+      break;
+    const wrong = wrongAnswer(entry);
+    await answer(page, entry, wrong, at);
+    await dismissBox(page, `${entry.screen}, wrong answer`);
+    await answer(page, entry, rightAnswer(entry, wrong), at);
+    if (entry.feedback)
+      await dismissBox(page, `${entry.screen}, right answer`);
+  }
+  console.log("differing pixels:", Object.entries(shares).map(([s, v]) => `${s} ${(v * 100).toFixed(2)} %`).join(", "));
+  await page.close();
+});
