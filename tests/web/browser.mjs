@@ -82,11 +82,12 @@ export function locate(page, design, size = {}) {
   return { x: best.x, y: best.y, share: difference(page, design, best, size) };
 }
 
-// Whether a message box is up: the active window's title bar (navy, 18
-// pixels high, its title in white on it) on a window narrower than a band,
-// whose title bar spans the screen. Navy text and a focused button's navy
-// frame are far thinner.
-export function boxShown(page) {
+// Where a message box's title bar begins (its top row on the page), or -1
+// when no box is up: the active window's title bar (navy, 18 pixels high at
+// scale 1, its title in white on it) on a window narrower than a band, whose
+// title bar spans the screen. Navy text and a focused button's navy frame
+// are far thinner.
+export function boxTitleTop(page, scale = 1) {
   const WINDOW = 120;
   let rows = 0;
   for (let y = 0; y < page.height; y++) {
@@ -101,8 +102,10 @@ export function boxShown(page) {
       densest = Math.max(densest, inWindow);
     }
     rows = densest > WINDOW * 0.4 && total < page.width * 0.7 ? rows + 1 : 0;
-    if (rows >= 16)
-      return true;
+    if (rows >= 16 * scale)
+      return y - rows + 1;
   }
-  return false;
+  return -1;
 }
+
+export const boxShown = (page, scale) => boxTitleTop(page, scale) >= 0;

@@ -12,7 +12,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { boxShown, difference, launch, locate, open, readPng, settled, shot, sleep } from "./browser.mjs";
+import { boxShown, boxTitleTop, launch, locate, open, readPng, settled, shot, sleep } from "./browser.mjs";
 import { serve } from "./serve.mjs";
 
 const layout = JSON.parse(readFileSync(process.env.LAYOUT, "utf8"));
@@ -125,14 +125,23 @@ async function answer(page, entry, steps, origin, tap, scale, offset) {
     await press(name);
 }
 
-// A box is up, and goes with Enter (or a tap on its button, OK).
-async function dismissBox(page, what) {
+// A box is up, and goes with Enter, or with a tap on its button: the box is
+// centred on the screen, its "OK" 27 pixels above its bottom edge, which
+// lies as far below the middle as its top edge (4 pixels above the title
+// bar) lies above it.
+async function dismissBox(page, what, tablet) {
+  const scale = tablet?.scale ?? 1;
   const withBox = await settled(page);
-  assert.ok(boxShown(withBox), `${what}: no feedback box`);
-  await page.keyboard.press("Enter");
+  const title = boxTitleTop(withBox, scale);
+  assert.ok(title >= 0, `${what}: no feedback box`);
+  if (tablet) {
+    const top = (title - tablet.offset.y) / scale - 4;
+    await page.touchscreen.tap(tablet.offset.x + 512 * scale, tablet.offset.y + (768 - top - 27) * scale);
+  } else {
+    await page.keyboard.press("Enter");
+  }
   const after = await settled(page);
-  assert.ok(!boxShown(after), `${what}: the feedback box stayed`);
-  return withBox;
+  assert.ok(!boxShown(after, scale), `${what}: the feedback box stayed`);
 }
 
 const origins = new Map();
@@ -162,4 +171,69 @@ test("the chain by the pointer and the keys, each screen as on the desktop", asy
   }
   console.log("differing pixels:", Object.entries(shares).map(([s, v]) => `${s} ${(v * 100).toFixed(2)} %`).join(", "));
   await page.close();
+});
+
+test("the chain by taps on a tablet's viewport (1280 x 800, touch), the screen scaled to fit", async () => {
+  assert.ok(origins.size, "the pass by the pointer ran first");
+  const viewport = { width: 1280, height: 800, isMobile: true, hasTouch: true };
+  const scale = Math.min(viewport.width / 1024, viewport.height / 768);
+  const offset = { x: Math.floor((viewport.width - 1024 * scale) / 2), y: Math.floor((viewport.height - 768 * scale) / 2) };
+  const tablet = { scale, offset };
+  const page = await open(browser, url, viewport);
+  await page.touchscreen.tap(offset.x + 360 * scale, offset.y + 362 * scale); // "Практика"
+  for (const entry of layout) {
+    if (entry.screen === "TForm23")
+      break;
+    const at = origins.get(entry.screen);
+    const wrong = wrongAnswer(entry);
+    await settled(page);
+    await answer(page, entry, wrong, at, true, scale, offset);
+    await dismissBox(page, `${entry.screen}, wrong answer by taps`, tablet);
+    await answer(page, entry, rightAnswer(entry, wrong), at, true, scale, offset);
+    if (entry.feedback)
+      await dismissBox(page, `${entry.screen}, right answer by taps`, tablet);
+  }
+  // The completion screen fills the design's screen, and so the page's height.
+  const end = await settled(page);
+  const design = native("TForm23");
+  const white = (x, y) => end.data.subarray((y * end.width + x) * 4, (y * end.width + x) * 4 + 3).every((c) => c === 255);
+  assert.ok(white(offset.x + 20, 400) === (design.data[(372 * design.width + 20) * 4] === 255), "the completion screen");
+  await page.close();
+});
+
+test("once opened, the page opens with the network cut", async () => {
+  const page = await open(browser, url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => globalThis.wordGroupsFirstFrame > 0, { timeout: 60000 });
+  const menu = readPng(`${process.env.NATIVE}/form01.png`);
+  const at = locate(await settled(page), menu, framed(menu));
+  assert.ok(at.share <= TOLERANCE, `the menu offline: ${(at.share * 100).toFixed(2)} % of its pixels differ`);
+  await page.close();
+});
+
+test("a page that cannot load says so in Russian", async () => {
+  const cases = [
+    ["no WebAssembly", (page) => page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; }),
+     "не умеет запускать WebAssembly"],
+    ["the program not downloaded", async (page) => {
+      await page.setRequestInterception(true);
+      page.on("request", (request) => request.url().endsWith(".wasm") ? request.abort() : request.continue());
+    }, "не загрузилась"],
+  ];
+  for (const [what, prepare, says] of cases) {
+    const context = await browser.createBrowserContext(); // no service worker from before
+    const page = await context.newPage();
+    await prepare(page);
+    await page.goto(url);
+    await page.waitForFunction((text) => document.getElementById("status")?.textContent.includes(text),
+                               { timeout: 30000 }, says).catch(() => {});
+    const status = await page.evaluate(() => document.getElementById("status")?.textContent ?? "");
+    assert.match(status, /^Программа «Группы слов» не может открыться: /, what);
+    assert.ok(status.includes(says), `${what}: ${status}`);
+    await context.close();
+  }
 });
