@@ -124,9 +124,10 @@ void TForm21::BitBtn1Click()
             Feedback(WrongAnswer);
             return;
         }
-    TForm23 *congratulation = Advance<TForm23>(this);
-    // The applause holds the only thread: the screen is drawn before it starts.
-    congratulation->Update();
-    PlaySound("applause.wav");
-    congratulation->RetellFocus();
+    Advance<TForm23>(this, WellDone, [](TForm23 *congratulation) {
+        // The applause holds the only thread: the screen is drawn before it starts.
+        congratulation->Update();
+        PlaySound("applause.wav");
+        congratulation->RetellFocus();
+    });
 }

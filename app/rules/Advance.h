@@ -2,21 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The success step of the practice chain, the same on every exercise: the
-// feedback dialog until the pupil dismisses it, then the answered screen
-// closes, then its successor opens. Returns the successor.
+// feedback dialog; once the pupil has dismissed it, the answered screen
+// closes, then its successor opens, and `then`, if given, goes on with it.
 #include "app/rules/Feedback.h"
 #include "app/rules/OpenScreen.h"
 #include "toolkit/TForm.h"
 
+#include <QPointer>
+
+#include <functional>
+
 // For the one exercise whose success shows no dialog.
-template <class Next> Next *AdvanceWithoutDialog(TForm *from)
+template <class Next> void AdvanceWithoutDialog(TForm *from, const std::function<void(Next *)> &then = {})
 {
     from->Close();
-    return OpenScreen<Next>();
+    Next *next = OpenScreen<Next>();
+    if (then)
+        then(next);
 }
 
-template <class Next> Next *Advance(TForm *from, const QString &text = WellDone)
+template <class Next>
+void Advance(TForm *from, const QString &text = WellDone, std::function<void(Next *)> then = {})
 {
-    Feedback(text);
-    return AdvanceWithoutDialog<Next>(from);
+    // A screen closed while its dialog was up (the program ending) hands on to none.
+    QPointer<TForm> answered = from;
+    Feedback(text, [answered, then = std::move(then)] {
+        if (answered && answered->isVisible())
+            AdvanceWithoutDialog<Next>(answered, then);
+    });
 }

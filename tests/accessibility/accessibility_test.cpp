@@ -420,6 +420,7 @@ private slots:
             box->buttons().constFirst()->click();
         });
         Feedback(WrongAnswer);
+        QVERIFY(untilBoxesDismissed());
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(text, WrongAnswer);
     }

@@ -307,10 +307,10 @@ public:
         : Rng(seed)
         , Remaining(events)
     {
-        // A dialog runs its own event loop inside the handler that showed it:
-        // this watcher goes on with the run from inside that loop. A timer
-        // does not fire again while its own slot runs, so one dialog is
-        // driven at a time.
+        // A dialog is driven, with the steps made while it is up, from inside
+        // the step that showed it: this watcher goes on with the run from
+        // there. A timer does not fire again while its own slot runs, so one
+        // dialog is driven at a time.
         Watcher.setInterval(0);
         connect(&Watcher, &QTimer::timeout, this, &RandomRun::driveDialog);
         // Closing the menu ends the event loop at its next turn; this fires
@@ -494,7 +494,11 @@ private:
         else
             randomEvent();
         settle();
-        if (!Application->Terminated() && Faults.isEmpty())
+        // The step after a dialog runs as it is dismissed: what it does (the
+        // answered screen closed, its successor open) belongs to the event
+        // that showed the dialog, judged once the dialog's events are over.
+        const bool dismissedTheDriven = Driven && ActiveMessageDlg() != Driven;
+        if (!Application->Terminated() && Faults.isEmpty() && !dismissedTheDriven)
             judgeOutcome(record);
         Current = outer;
         if (!outer) // a closed screen is released once its handler has returned

@@ -253,7 +253,8 @@ private slots:
         bool stayedOpen = false;
         QString text;
         QTimer::singleShot(0, [&] {
-            QMessageBox *box = ActiveMessageDlg();
+            // Released once dismissed, perhaps while QtTest dismisses it.
+            QPointer<QMessageBox> box = ActiveMessageDlg();
             QVERIFY(box);
             QVERIFY(QTest::qWaitForWindowActive(box));
             caption = box->windowTitle();
@@ -267,10 +268,12 @@ private slots:
                               form->BitBtn1->mapTo(form, form->BitBtn1->rect().center()));
             blocked = form->pressed.isEmpty();
             dismiss(box, how);
-            stayedOpen = box->isVisible();
-            box->close();
+            stayedOpen = box && box->isVisible();
+            if (box)
+                box->close();
         });
         MessageDlg("Молодец!", mtInformation, mbOK, 0);
+        QVERIFY(untilBoxesDismissed());
         QCOMPARE(text, QString("Молодец!"));
         QCOMPARE(caption, QString("Information"));
         QCOMPARE(icon, QMessageBox::Information);
@@ -439,6 +442,7 @@ private slots:
                 }
         });
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QVERIFY(untilBoxesDismissed());
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], ProgramTitle);
         QVERIFY(texts[1].contains("missing.jpg"));
