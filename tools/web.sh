@@ -147,11 +147,19 @@ logged "$build/configure.log" cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 logged "$build/build.log" cmake --build "$build" --parallel "$jobs"
 site=$build/site
+folders=$site
+if [ "${1:-}" = --floor ]; then
+    logged "$build/floor.log" cmake --build "$build" --parallel "$jobs" --target floor-site
+    folders="$site $build/floor"
+fi
 
 # What a server may send compressed, beside each file: brotli and gzip, at
 # their strongest (made once a build, sent many times).
-for file in "$site"/*.{html,js,wasm,json}; do
-    brotli -f -q 11 -o "$file.br" "$file"
-    gzip -9nkf "$file"
+for folder in $folders; do
+    for file in "$folder"/*.{html,js,wasm,json}; do
+        [ -f "$file" ] || continue
+        brotli -f -q 11 -o "$file.br" "$file"
+        gzip -9nkf "$file"
+    done
 done
 echo "$site"
