@@ -15,49 +15,52 @@ import { readFileSync } from "node:fs";
 import { boxShown, boxTitleTop, launch, locate, open, readPng, settled, shot, sleep } from "./browser.mjs";
 import { serve } from "./serve.mjs";
 
-const layout = JSON.parse(readFileSync(process.env.LAYOUT, "utf8"));
+// The chain in order, each exercise with where its controls lie: its right
+// answer (chosen: boxes, a radio button, words in order; typed: each
+// crossword row's edit, word and button), the control that judges, its
+// praise (none: no box); the completion screen last.
+const table = JSON.parse(readFileSync(process.env.CHAIN, "utf8"));
+const places = JSON.parse(readFileSync(process.env.LAYOUT, "utf8"));
+const layout = [...table.chain, { screen: table.completion.screen, completion: true }]
+  .map((entry) => ({ chosen: [], typed: [], ...entry, controls: places[entry.screen] }));
 const native = (screen) => readPng(`${process.env.NATIVE}/form${screen.slice(5).padStart(2, "0")}.png`);
 // Qt's frame on the page is 4 pixels at each side and 30 in all from top to
 // bottom: the client area is 8 pixels narrower than the desktop's unframed
 // one and, as on a framed desktop, up to 30 shorter.
 const framed = (design) => ({ width: design.width - 8, height: design.height - 30 });
 // The share of a screen's pixels that may differ from the desktop's (a
-// channel off by more than 48 of 255): measured at most 0.0X over the chain
-// (the same fonts, FreeType on both; the browser's WebGL blends a few edge
-// pixels otherwise).
-const TOLERANCE = 0.02;
+// channel off by more than 48 of 255). Measured: none on any screen of the
+// chain, the menu and the completion screen (the same fonts, both drawn by
+// FreeType); with any difference at all counted, at most 0.01 % (TForm15,
+// TForm22). The room is for a browser that blends edges otherwise.
+const TOLERANCE = 0.005;
 
 // The wrong answers, one a screen: a box the key leaves clear ticked, another
-// radio button chosen, a homonym clicked among homophones, a wrong word in
-// the crossword's first row, the paronyms judged with none chosen.
+// radio button chosen, a word the table names wrong (a hint) clicked, a wrong
+// word in the crossword's first row, the paronyms judged with none chosen.
 function wrongAnswer(entry) {
   const names = Object.keys(entry.controls).sort((a, b) => a.localeCompare(b, "en", { numeric: true }));
-  if (entry.ticked.length)
-    return { clicks: [names.find((n) => n.startsWith("CheckBox") && !entry.ticked.includes(n)), entry.judge] };
-  if (entry.radio)
-    return { clicks: [names.find((n) => n.startsWith("RadioButton") && n !== entry.radio), entry.judge] };
-  return {
-    TForm10: { clicks: ["Label8"] },
-    TForm19: { type: [["Edit1", "неверно"]], clicks: ["BitBtn1"] },
-    TForm21: { clicks: ["BitBtn1"] },
-  }[entry.screen];
+  const kind = (prefix) => entry.chosen.some((n) => n.startsWith(prefix));
+  if (kind("CheckBox"))
+    return { clicks: [names.find((n) => n.startsWith("CheckBox") && !entry.chosen.includes(n)), entry.judge] };
+  if (kind("RadioButton"))
+    return { clicks: [names.find((n) => n.startsWith("RadioButton") && !entry.chosen.includes(n)), entry.judge] };
+  if (entry.hints)
+    return { clicks: [Object.keys(entry.hints)[0]] };
+  if (entry.typed.length)
+    return { type: [[entry.typed[0][0], "неверно", entry.typed[0][2]]], clicks: [] };
+  return { clicks: [entry.judge] };
 }
 
-// The right answer: the key's boxes ticked (the wrong one cleared again), its
-// radio button, its words in order, the crossword's words row by row.
+// The right answer: the chosen controls (a box the wrong answer ticked
+// cleared first), the crossword's rows, then the judging press unless the
+// last word chosen is it.
 function rightAnswer(entry, wrong) {
-  const clicks = [];
-  for (const name of wrong?.clicks ?? [])
-    if (name.startsWith("CheckBox"))
-      clicks.push(name);
-  clicks.push(...entry.ticked);
-  if (entry.radio)
-    clicks.push(entry.radio);
-  clicks.push(...entry.clicked);
-  const type = entry.typed.map((word, row) => [`Edit${row + 1}`, word, `BitBtn${row + 1}`]);
-  if (!entry.typed.length && !entry.clicked.includes(entry.judge))
+  const clicks = (wrong?.clicks ?? []).filter((n) => n.startsWith("CheckBox"));
+  clicks.push(...entry.chosen);
+  if (!entry.typed.length && !entry.chosen.includes(entry.judge))
     clicks.push(entry.judge);
-  return { clicks, type };
+  return { clicks, type: entry.typed };
 }
 
 let server, url, browser;
@@ -148,11 +151,13 @@ const origins = new Map();
 
 test("the chain by the pointer and the keys, each screen as on the desktop", async () => {
   const page = await open(browser, url);
-  const menu = readPng(`${process.env.NATIVE}/form01.png`);
+  const menu = native(table.menu.screen);
   const menuAt = locate(await shot(page), menu, framed(menu));
   assert.deepEqual([menuAt.x, menuAt.y], [4, 26], "the menu's client area below Qt's title bar, at the page's corner");
-  const shares = { TForm1: menuAt.share };
-  await page.mouse.click(menuAt.x + 360 - 4, menuAt.y + 362 - 26); // "Практика"
+  const shares = { [table.menu.screen]: menuAt.share };
+  origins.set(table.menu.screen, menuAt);
+  const menuEntry = { screen: table.menu.screen, controls: places[table.menu.screen] };
+  await answer(page, menuEntry, { clicks: [table.menu.practice] }, menuAt);
   for (const entry of layout) {
     const design = native(entry.screen);
     const now = await settled(page);
@@ -160,13 +165,13 @@ test("the chain by the pointer and the keys, each screen as on the desktop", asy
     shares[entry.screen] = at.share;
     assert.ok(at.share <= TOLERANCE, `${entry.screen}: ${(at.share * 100).toFixed(2)} % of its pixels differ from the desktop's`);
     origins.set(entry.screen, at);
-    if (entry.screen === "TForm23")
+    if (entry.completion)
       break;
     const wrong = wrongAnswer(entry);
     await answer(page, entry, wrong, at);
     await dismissBox(page, `${entry.screen}, wrong answer`);
     await answer(page, entry, rightAnswer(entry, wrong), at);
-    if (entry.feedback)
+    if (entry.praise)
       await dismissBox(page, `${entry.screen}, right answer`);
   }
   console.log("differing pixels:", Object.entries(shares).map(([s, v]) => `${s} ${(v * 100).toFixed(2)} %`).join(", "));
@@ -180,9 +185,10 @@ test("the chain by taps on a tablet's viewport (1280 x 800, touch), the screen s
   const offset = { x: Math.floor((viewport.width - 1024 * scale) / 2), y: Math.floor((viewport.height - 768 * scale) / 2) };
   const tablet = { scale, offset };
   const page = await open(browser, url, viewport);
-  await page.touchscreen.tap(offset.x + 360 * scale, offset.y + 362 * scale); // "Практика"
+  const menuEntry = { screen: table.menu.screen, controls: places[table.menu.screen] };
+  await answer(page, menuEntry, { clicks: [table.menu.practice] }, origins.get(table.menu.screen), true, scale, offset);
   for (const entry of layout) {
-    if (entry.screen === "TForm23")
+    if (entry.completion)
       break;
     const at = origins.get(entry.screen);
     const wrong = wrongAnswer(entry);
@@ -190,12 +196,12 @@ test("the chain by taps on a tablet's viewport (1280 x 800, touch), the screen s
     await answer(page, entry, wrong, at, true, scale, offset);
     await dismissBox(page, `${entry.screen}, wrong answer by taps`, tablet);
     await answer(page, entry, rightAnswer(entry, wrong), at, true, scale, offset);
-    if (entry.feedback)
+    if (entry.praise)
       await dismissBox(page, `${entry.screen}, right answer by taps`, tablet);
   }
   // The completion screen fills the design's screen, and so the page's height.
   const end = await settled(page);
-  const design = native("TForm23");
+  const design = native(table.completion.screen);
   const white = (x, y) => end.data.subarray((y * end.width + x) * 4, (y * end.width + x) * 4 + 3).every((c) => c === 255);
   assert.ok(white(offset.x + 20, 400) === (design.data[(372 * design.width + 20) * 4] === 255), "the completion screen");
   await page.close();
@@ -209,7 +215,7 @@ test("once opened, the page opens with the network cut", async () => {
   await page.setOfflineMode(true);
   await page.reload();
   await page.waitForFunction(() => globalThis.wordGroupsFirstFrame > 0, { timeout: 60000 });
-  const menu = readPng(`${process.env.NATIVE}/form01.png`);
+  const menu = native(table.menu.screen);
   const at = locate(await settled(page), menu, framed(menu));
   assert.ok(at.share <= TOLERANCE, `the menu offline: ${(at.share * 100).toFixed(2)} % of its pixels differ`);
   await page.close();

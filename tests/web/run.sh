@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the browser tests (chain.test.mjs) against the page in SITE:
 #   run.sh SITE WEB-LAYOUT SCREENSHOTS WORKDIR
-# WEB-LAYOUT and SCREENSHOTS: the native helpers that write the chain's
-# layout and draw every screen as the desktop does (offscreen, 1024 x 768).
+# WEB-LAYOUT and SCREENSHOTS: the native helpers that write where the
+# chain's controls lie and draw every screen as the desktop does (offscreen,
+# 1024 x 768, unframed).
 set -euo pipefail
 site=$1 layout_tool=$2 screenshots=$3 work=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,13 +16,7 @@ if ! cmp -s "$here/package-lock.json" "$here/node_modules/.package-lock.json.cop
     cp "$here/package-lock.json" "$here/node_modules/.package-lock.json.copy"
 fi
 mkdir -p "$work/native"
-config=$work/offscreen.json
-cat >"$config" <<JSON
-{ "synchronousWindowSystemEvents": true, "windowFrameMargins": false,
-  "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
-JSON
-export QT_QPA_PLATFORM="offscreen:configfile=$config" QT_LOGGING_RULES="default.info=false"
+export QT_QPA_PLATFORM="offscreen:configfile=$here/../support/offscreen.json" QT_LOGGING_RULES="default.info=false"
 "$layout_tool" "$work/layout.json"
 "$screenshots" "$work/native" >/dev/null
-SITE=$site LAYOUT=$work/layout.json NATIVE=$work/native node --test --test-reporter=spec "$here"/*.test.mjs
+SITE=$site CHAIN=$here/../support/chain.json LAYOUT=$work/layout.json NATIVE=$work/native node --test --test-reporter=spec "$here"/*.test.mjs
