@@ -76,15 +76,14 @@ const browser = await launch();
 try {
   const sizes = { program: download(site, "word-groups"), floor: download(floor, "web-floor") };
   const ms = (values) => `${median(values).toFixed(0)} ms (${values.map((v) => v.toFixed(0)).join(" ")})`;
-  // Chromium asks for brotli over HTTPS only: over plain http the throttled
-  // runs fetch the gzip copies.
+  // Chromium asks 127.0.0.1 for brotli: every run fetches the .br copies.
   const slow = 10e6 / 8;
   const rows = {
     program: { loopback: await firstFrames(browser, program.url), slow: await firstFrames(browser, program.url, slow) },
     floor: { loopback: await firstFrames(browser, bare.url), slow: await firstFrames(browser, bare.url, slow) },
   };
   const moves = await move(browser, program.url);
-  console.log("web                 download raw / gzip / brotli     first frame, loopback       first frame, 10 Mbit/s (gzip)");
+  console.log("web                 download raw / gzip / brotli     first frame, loopback       first frame, 10 Mbit/s");
   for (const [name, row] of Object.entries(rows)) {
     const s = sizes[name];
     console.log(`${name.padEnd(10)} ${(s.raw / MB).toFixed(2)} / ${(s.gzip / MB).toFixed(2)} / ${(s.brotli / MB).toFixed(2)} MB`

@@ -19,10 +19,12 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Opens the page in a new tab of `browser` (or `context`) with `viewport`
 // and waits for the program's first frame; resolves to the page.
-export async function open(where, url, viewport = { width: 1024, height: 768 }) {
+// `prepare` runs on the tab before the page loads.
+export async function open(where, url, viewport = { width: 1024, height: 768 }, prepare = async () => {}) {
   const page = await where.newPage();
   page.on("pageerror", (error) => console.error("page error:", error.message));
   await page.setViewport(viewport);
+  await prepare(page);
   await page.goto(url);
   await page.waitForFunction(() => globalThis.wordGroupsFirstFrame > 0, { timeout: 60000 });
   await settled(page);

@@ -149,8 +149,18 @@ async function dismissBox(page, what, tablet) {
 
 const origins = new Map();
 
+// Counts the sounds the page starts, with their lengths in seconds.
+const countSounds = (page) => page.evaluateOnNewDocument(() => {
+  globalThis.soundsStarted = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    globalThis.soundsStarted.push(this.buffer.duration);
+    return start.apply(this, args);
+  };
+});
+
 test("the chain by the pointer and the keys, each screen as on the desktop", async () => {
-  const page = await open(browser, url);
+  const page = await open(browser, url, undefined, countSounds);
   const menu = native(table.menu.screen);
   const menuAt = locate(await shot(page), menu, framed(menu));
   assert.deepEqual([menuAt.x, menuAt.y], [4, 26], "the menu's client area below Qt's title bar, at the page's corner");
@@ -165,8 +175,14 @@ test("the chain by the pointer and the keys, each screen as on the desktop", asy
     shares[entry.screen] = at.share;
     assert.ok(at.share <= TOLERANCE, `${entry.screen}: ${(at.share * 100).toFixed(2)} % of its pixels differ from the desktop's`);
     origins.set(entry.screen, at);
-    if (entry.completion)
+    if (entry.completion) {
+      // The applause (3 seconds), through the page's audio, once.
+      await page.waitForFunction(() => globalThis.soundsStarted.length > 0, { timeout: 5000 }).catch(() => {});
+      const sounds = await page.evaluate(() => globalThis.soundsStarted);
+      assert.equal(sounds.length, 1, "the applause started once");
+      assert.ok(sounds[0] > 2.5 && sounds[0] < 3.5, `the applause lasts ${sounds[0]} s`);
       break;
+    }
     const wrong = wrongAnswer(entry);
     await answer(page, entry, wrong, at);
     await dismissBox(page, `${entry.screen}, wrong answer`);
@@ -175,6 +191,19 @@ test("the chain by the pointer and the keys, each screen as on the desktop", asy
       await dismissBox(page, `${entry.screen}, right answer`);
   }
   console.log("differing pixels:", Object.entries(shares).map(([s, v]) => `${s} ${(v * 100).toFixed(2)} %`).join(", "));
+  await page.close();
+});
+
+test("a window dragged by its title bar goes back to its place", async () => {
+  const page = await open(browser, url);
+  const menu = native(table.menu.screen);
+  await page.mouse.move(200, 13);
+  await page.mouse.down();
+  for (let step = 1; step <= 10; step++)
+    await page.mouse.move(200 + 20 * step, 13 + 25 * step);
+  await page.mouse.up();
+  const at = locate(await settled(page), menu, framed(menu));
+  assert.deepEqual([at.x, at.y, at.share <= TOLERANCE], [4, 26, true], "the menu back at the page's corner");
   await page.close();
 });
 
