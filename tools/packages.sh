@@ -38,7 +38,7 @@ add_source_entry() {
 # mouse buttons it asks the X server about (the tests also talk to the X
 # server through it).
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 fontconfig
-    libcanberra-dev libcanberra-pulse libasound2-dev libsndfile1-dev libxcb1-dev)
+    libcanberra-dev libcanberra-pulse libasound2-dev libsndfile1-dev libxcb1-dev libfontconfig-dev)
 
 # What the sanitizer build and the fuzzers need.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev)

@@ -12,6 +12,8 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 
+#include <memory>
+
 class KeysForm : public TForm {
     Q_OBJECT
 public:
@@ -383,6 +385,27 @@ private slots:
         TJPEGImage picture;
         picture.LoadFromResource(":/pictures/menu-arrows.jpg");
         QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(940, 194));
+    }
+
+    // A picture is decoded once while something shows it, and forgotten
+    // once nothing does: the next one to show it decodes it anew.
+    void picturesAreSharedOnlyWhileShown()
+    {
+        const QString path = QStringLiteral(":/pictures/kosa.jpg");
+        auto shown = std::make_unique<TJPEGImage>();
+        shown->LoadFromResource(path);
+        const qint64 first = shown->image().cacheKey();
+        TJPEGImage::ReleaseUnused();
+        TJPEGImage second;
+        second.LoadFromResource(path);
+        QCOMPARE(second.image().cacheKey(), first);
+        shown.reset();
+        second = TJPEGImage();
+        TJPEGImage::ReleaseUnused();
+        TJPEGImage third;
+        third.LoadFromResource(path);
+        QVERIFY(third.image().cacheKey() != first);
+        QCOMPARE(QSize(third.Width(), third.Height()), QSize(186, 200));
     }
 
     // Pictures come out in the window's own pixel format, with the colours
