@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound for the screens: the desktop's event-sound service on Linux
-// (SoundLinux.cpp), the system's own player on Windows (SoundWindows.cpp).
+// (SoundLinux.cpp), the system's own player on Windows (SoundWindows.cpp),
+// the page's audio in a browser (SoundWeb.cpp), which cannot wait: there the
+// call starts the play and returns whether the browser took the sound.
 #include <QString>
 
 // Plays a wave file to its end and only then returns; nothing else runs
