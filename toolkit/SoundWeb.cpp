@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sound in a browser: the page's own audio (Web Audio), which decodes the
-// checked copy of a wave file and plays it; a page cannot wait for the end,
-// which the browser reports when it comes.
+// checked copy of a wave file and plays it; a page cannot wait for the end.
 #include "toolkit/Sound.h"
 #include "toolkit/SoundFiles.h"
 #include "toolkit/WaveCheck.h"
@@ -15,14 +14,10 @@
 
 namespace {
 
-// How long past a sound's own length its end is waited for, should the
-// browser never report it (no output device).
-constexpr double EndMarginSeconds = 3;
-
 // Plays the wave file in data[0, size) through the page's audio context
 // (made by the page, web/index.html, and let play by the pupil's first
 // click or key). The browser may refuse: no device, no gesture yet.
-EM_JS(int, playWave, (const char *data, int size, double limitSeconds), {
+EM_JS(int, playWave, (const char *data, int size), {
     const audio = globalThis.wordGroupsAudio;
     if (!audio)
         return 0;
@@ -33,7 +28,6 @@ EM_JS(int, playWave, (const char *data, int size, double limitSeconds), {
         source.buffer = buffer;
         source.connect(audio.destination);
         source.start();
-        setTimeout(() => source.stop(), limitSeconds * 1000);
     }).catch(() => {});
     return 1;
 });
@@ -49,8 +43,8 @@ bool PlaySound(const QString &fileName)
         QByteArray wave;
         QBuffer copy(&wave);
         copy.open(QIODevice::WriteOnly);
-        if (const std::optional<double> seconds = CopyPlayableWave(file, copy))
-            return playWave(wave.constData(), int(wave.size()), *seconds + EndMarginSeconds);
+        if (CopyPlayableWave(file, copy))
+            return playWave(wave.constData(), int(wave.size()));
     }
     return false;
 }
