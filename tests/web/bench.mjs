@@ -26,23 +26,30 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 // The first frame's time from the start of navigation, in a fresh context
 // each run; `network` throttles it (bytes a second).
-async function firstFrames(browser, url, network) {
-  const times = [];
-  for (let i = 0; i < runs; i++) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 1024, height: 768 });
-    if (network) {
-      const session = await page.createCDPSession();
-      await session.send("Network.enable");
-      await session.send("Network.emulateNetworkConditions",
-                         { offline: false, latency: 20, downloadThroughput: network, uploadThroughput: network });
-    }
-    await page.goto(url);
-    await page.waitForFunction(() => globalThis.wordGroupsFirstFrame > 0, { timeout: 120000, polling: 20 });
-    times.push(await page.evaluate(() => globalThis.wordGroupsFirstFrame));
-    await context.close();
+async function firstFrame(browser, url, network) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  if (network) {
+    const session = await page.createCDPSession();
+    await session.send("Network.enable");
+    await session.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 20, downloadThroughput: network, uploadThroughput: network });
   }
+  await page.goto(url);
+  await page.waitForFunction(() => globalThis.wordGroupsFirstFrame > 0, { timeout: 120000, polling: 20 });
+  const at = await page.evaluate(() => globalThis.wordGroupsFirstFrame);
+  await context.close();
+  return at;
+}
+
+// The program's runs and the floor's taken in turn, so that both meet the
+// same load of the machine.
+async function firstFrames(browser, urls, network) {
+  const times = urls.map(() => []);
+  for (let i = 0; i < runs; i++)
+    for (const [n, url] of urls.entries())
+      times[n].push(await firstFrame(browser, url, network));
   return times;
 }
 
@@ -78,9 +85,11 @@ try {
   const ms = (values) => `${median(values).toFixed(0)} ms (${values.map((v) => v.toFixed(0)).join(" ")})`;
   // Chromium asks 127.0.0.1 for brotli: every run fetches the .br copies.
   const slow = 10e6 / 8;
+  const loopback = await firstFrames(browser, [program.url, bare.url]);
+  const throttled = await firstFrames(browser, [program.url, bare.url], slow);
   const rows = {
-    program: { loopback: await firstFrames(browser, program.url), slow: await firstFrames(browser, program.url, slow) },
-    floor: { loopback: await firstFrames(browser, bare.url), slow: await firstFrames(browser, bare.url, slow) },
+    program: { loopback: loopback[0], slow: throttled[0] },
+    floor: { loopback: loopback[1], slow: throttled[1] },
   };
   const moves = await move(browser, program.url);
   console.log("web                 download raw / gzip / brotli     first frame, loopback       first frame, 10 Mbit/s");
