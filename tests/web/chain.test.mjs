@@ -12,7 +12,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { boxShown, boxTitleTop, launch, locate, open, readPng, settled, shot, sleep } from "./browser.mjs";
+import { boxShown, boxTitleTop, difference, launch, locate, open, readPng, settled, shot, sleep } from "./browser.mjs";
 import { serve } from "./serve.mjs";
 
 // The chain in order, each exercise with where its controls lie: its right
@@ -181,6 +181,18 @@ test("the chain by the pointer and the keys, each screen as on the desktop", asy
       const sounds = await page.evaluate(() => globalThis.soundsStarted);
       assert.equal(sounds.length, 1, "the applause started once");
       assert.ok(sounds[0] > 2.5 && sounds[0] < 3.5, `the applause lasts ${sounds[0]} s`);
+      // While it plays the program takes no input; "Выход" pressed meanwhile
+      // takes effect once it has ended.
+      const started = Date.now();
+      await answer(page, entry, { clicks: [table.completion.exit] }, at);
+      await sleep(1000);
+      assert.ok(locate(await shot(page), design, framed(design)).share <= TOLERANCE, "the completion screen during the applause");
+      let gone = false;
+      while (!gone && Date.now() - started < 8000) {
+        await sleep(250);
+        gone = difference(await shot(page), design, at, framed(design)) > 0.2;
+      }
+      assert.ok(gone && Date.now() - started > 2000, "the program ended by Выход once the applause was over");
       break;
     }
     const wrong = wrongAnswer(entry);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The completion screen on a virtual X display: drawn on the screen before
 // the applause takes the program's only thread.
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "practice/Unit23.h"
 #include "tests/support/X11.h"
 
@@ -30,13 +30,20 @@ private slots:
     void paintedOnScreenWhenUpdateReturns()
     {
         auto *done = OpenScreen<TForm23>();
-        done->Update();
-        // Straight from the X server, with no event handled since.
-        const QRect heading(done->Label1->mapToGlobal(QPoint(0, 0)), done->Label1->size());
-        const QRect praise(done->Label2->mapToGlobal(QPoint(0, 0)), done->Label2->size());
-        QVERIFY(pixelsOnScreen(heading, clRed) > 500);
-        QVERIFY(pixelsOnScreen(praise, clGreen) > 1500);
-        QVERIFY(done->isMaximized());
+        int red = 0, green = 0;
+        bool drawn = false;
+        done->Update([&] {
+            // Straight from the X server, with no event handled since.
+            const QRect heading(done->Label1->mapToGlobal(QPoint(0, 0)), done->Label1->size());
+            const QRect praise(done->Label2->mapToGlobal(QPoint(0, 0)), done->Label2->size());
+            red = pixelsOnScreen(heading, clRed);
+            green = pixelsOnScreen(praise, clGreen);
+            drawn = true;
+        });
+        QTRY_VERIFY(drawn);
+        QVERIFY(red > 500);
+        QVERIFY(green > 1500);
+        QVERIFY(chain::completionAsDesigned(done));
     }
 };
 
