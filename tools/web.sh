@@ -35,32 +35,6 @@ if ! [ -x "$EMSDK/upstream/emscripten/emcc" ]; then
 fi
 export WEB_PREFIXES=""
 
-# A Debian source package at the version of an installed binary package,
-# unpacked in $2 (once). Prints the source folder.
-debian_source() {
-    local binary=$1 work=$2 name version
-    name=$(dpkg-query -W -f='${source:Package}' "$binary")
-    version=$(dpkg-query -W -f='${source:Version}' "$binary")
-    if ! [ -f "$work/.unpacked" ]; then
-        add_source_entry >&2
-        rm -rf "$work" && mkdir -p "$work"
-        (cd "$work" && apt-get source -qq "$name=$version" >/dev/null 2>&1)
-        touch "$work/.unpacked"
-    fi
-    find "$work" -maxdepth 1 -mindepth 1 -type d -name "$name-*"
-}
-
-# Runs a build step with its output in a log, shown when it fails.
-logged() {
-    local log=$1
-    shift
-    if ! "$@" >"$log" 2>&1; then
-        tail -n 60 "$log" >&2
-        echo "web.sh: failed, the whole log is $log" >&2
-        exit 1
-    fi
-}
-
 # qtbase, static: Core, Gui, Widgets and the browser's platform plugin. Its
 # own PCRE, zlib, PNG, FreeType and HarfBuzz; no threads (the page is served
 # without the headers shared memory needs). The host tools (moc, rcc, uic)
