@@ -236,6 +236,10 @@ void TApplication::ActivateNext(TForm *leaving)
     QWidget *active = activeWindow();
     if (active && active != leaving)
         return;
+    // A page opened just before its opener closed is on its way to the keyboard.
+    for (TForm *form : Created)
+        if (form != leaving && form->AwaitsActivation())
+            return;
     for (TForm *form : Forms())
         if (form != leaving && form->isVisible() && !form->IsMinimized()) {
             form->activateWindow();

@@ -43,6 +43,8 @@ public:
     bool MainWindow = false;
     // Calls of Show() on any window so far, to tell whether one was shown since.
     static quint64 ShownSoFar() { return ShownCount; }
+    // Shown last and not on screen yet: it takes the keyboard itself once it is.
+    bool AwaitsActivation() const { return ActivateWhenExposed == ShownCount && isVisible(); }
 
     // Outer bounds, frame and title bar included, as the bands see them.
     QRect BoundsRect() const { return Bounds; }
