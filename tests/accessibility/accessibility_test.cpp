@@ -7,6 +7,7 @@
 #include "app/rules/Feedback.h"
 #include "tests/support/Harness.h"
 #include "app/rules/Look.h"
+#include "theory/Unit3.h"
 #include "practice/Unit10.h"
 #include "practice/Unit19.h"
 #include "practice/Unit21.h"
@@ -360,6 +361,51 @@ private slots:
         QVERIFY(!picture.isEmpty());
         const QString text = accessible(form)->text(QAccessible::Description);
         QVERIFY2(text.startsWith(task + '\n' + picture + '\n'), qPrintable(text));
+    }
+
+    // The varieties page sets its three definitions side by side under their
+    // names: a screen reader reads each column as one text, from the top,
+    // the word broken at a line's end as one word, and not the lines across
+    // the columns. Its review of the screen by place finds the three texts
+    // side by side, each where its column stands, and nothing of them else.
+    void columnsOfTextAreReadColumnByColumn()
+    {
+        auto *page = qobject_cast<TForm3 *>(OpenScreenNumber(3));
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const QStringList columns = {
+            "омофоны (От греч. \"омос\" - одинаковый и \"фоне\" - звук) - слова, совпадающие по звучанию, но "
+            "разные по написанию и значению (поседел - посидел).",
+            "омоформы Слова, совпадающие по звучанию и написанию не во всех грамматических формах (лечу - от глагола "
+            "лечить, лечу - от глагола летать).",
+            "омографы (От греч. \"омос\" - одинаковый и \"графо\" - пишу) - это слова, звучащие по-разному, но "
+            "совпадающие на письме (за́мок - замо́к)"};
+        QCOMPARE(accessible(page)->text(QAccessible::Description),
+                 (QStringList{"Разновидности омонимов"} + columns).join('\n'));
+        QStringList shown;
+        QList<QRect> places;
+        QAccessibleInterface *client = accessible(page->Client());
+        for (int i = 0; i < client->childCount(); ++i) {
+            QAccessibleInterface *child = client->child(i);
+            if (child->role() == QAccessible::StaticText && !child->state().invisible
+                && child->text(QAccessible::Name) != QStringLiteral("Разновидности омонимов")) {
+                shown.append(child->text(QAccessible::Name));
+                places.append(child->rect().translated(-page->Client()->mapToGlobal(QPoint(0, 0))));
+            }
+        }
+        QCOMPARE(shown, columns);
+        // From the name's top to the last line's bottom, from the line that
+        // starts furthest left, side by side.
+        QCOMPARE(places.size(), 3);
+        const QList<int> lefts = {0, 340, 733};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(places[i].top(), 184);
+            QCOMPARE(places[i].bottom(), 304 + 21 - 1);
+            QCOMPARE(places[i].left(), lefts[i]);
+            QVERIFY(places[i].width() > 250);
+            if (i > 0)
+                QVERIFY(places[i - 1].right() < places[i].left());
+        }
+        page->Close();
     }
 
     // On every screen Tab goes through the choices in reading order, and the
