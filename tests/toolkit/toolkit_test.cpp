@@ -93,6 +93,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->BitBtn4);
     }
 
+    // Tab back into a group with nothing chosen lands on its first button,
+    // wherever the arrows left the focus in it, forwards and backwards.
+    void tabIntoAGroupWithNothingChosenLandsOnItsFirstButton_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void tabIntoAGroupWithNothingChosenLandsOnItsFirstButton()
+    {
+        QFETCH(bool, backwards);
+        form->RadioButton1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->RadioButton1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton2);
+        QWidget *at = form->RadioButton2;
+        for (int i = 0; i < 12; ++i) {
+            if (backwards)
+                QTest::keyClick(at, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::keyClick(at, Qt::Key_Tab);
+            at = QApplication::focusWidget();
+            if (qobject_cast<TRadioButton *>(at))
+                break;
+        }
+        QCOMPARE(at, form->RadioButton1);
+        QVERIFY(!form->RadioButton1->Checked() && !form->RadioButton2->Checked());
+    }
+
     void arrowsMoveAmongButtonsAndWords_data()
     {
         QTest::addColumn<QString>("from");
