@@ -12,8 +12,10 @@
 #include "toolkit/WindowFrames.h"
 
 #include <QKeyEvent>
-#include <QTimer>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
+#include <QTranslator>
 
 #include <exception>
 
@@ -46,6 +48,15 @@ void TApplication::Initialize()
     standard.setColor(QPalette::Highlight, QColor::fromRgb(clNavy));
     setPalette(standard);
     InstallAccessibility();
+    // The texts Qt draws itself (an edit's menu) in Russian, as the program's
+    // own: Qt's translation from the program's folder (Windows) or Qt's.
+    auto *qtTexts = new QTranslator(this);
+    for (const QString &folder : {applicationDirPath() + QStringLiteral("/translations"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+        if (qtTexts->load(QStringLiteral("qtbase_ru"), folder)) {
+            installTranslator(qtTexts);
+            break;
+        }
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);
     connect(primaryScreen(), &QScreen::availableGeometryChanged, this, &TApplication::workAreaChanged);

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -49,6 +50,10 @@ void TForm::EnsureDesigned()
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
+    // A scroll bar's menu of moves serves a pupil nothing the bar does not,
+    // and holds the program in a loop of its own while it is open.
+    scroller->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    scroller->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     ClientArea = new QWidget;
     ClientArea->setObjectName(QStringLiteral("Client"));
     QPalette pal = palette();

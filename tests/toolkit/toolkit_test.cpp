@@ -3,6 +3,11 @@
 // The toolkit's rules on a small window of its own: keyboard, focus, the
 // message box, the stack rule and pictures.
 #include "tests/support/Harness.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include "app/rules/Look.h"
 #include "toolkit/WindowBands.h"
 
@@ -120,6 +125,40 @@ private slots:
         }
         QCOMPARE(at, form->RadioButton1);
         QVERIFY(!form->RadioButton1->Checked() && !form->RadioButton2->Checked());
+    }
+
+    // An edit's menu speaks Russian, as every text of the program; a scroll
+    // bar has none (its menu of moves would run an event loop of its own).
+    void contextMenusAreRussianAndScrollBarsHaveNone()
+    {
+        QContextMenuEvent onEdit(QContextMenuEvent::Keyboard, QPoint(5, 5), form->Edit1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form->Edit1, &onEdit);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+        menu->close();
+        QCOMPARE(texts, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                     "В&ставить", "Удалить", "Выделить всё"}));
+
+        auto *scroller = form->findChild<QScrollArea *>();
+        QVERIFY(scroller);
+        for (QScrollBar *bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+            QString shown;
+            // Closes a menu that would hold the test in its own loop.
+            QTimer::singleShot(0, this, [&] {
+                if (QWidget *popup = QApplication::activePopupWidget()) {
+                    shown = popup->metaObject()->className();
+                    popup->close();
+                }
+            });
+            QContextMenuEvent onBar(QContextMenuEvent::Mouse, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(bar, &onBar);
+            QTest::qWait(10);
+            QVERIFY2(shown.isEmpty() && !QApplication::activePopupWidget(), qPrintable(shown));
+        }
     }
 
     void arrowsMoveAmongButtonsAndWords_data()
