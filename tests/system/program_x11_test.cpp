@@ -726,6 +726,23 @@ private slots:
         QCOMPARE(right, 10);
     }
 
+    // An exercise the pupil maximised by a double click on its title bar is
+    // the window manager's to size: it stays on the whole work area.
+    void anExerciseThePupilMaximisedStaysMaximised()
+    {
+        useWindowManager(true);
+        Started program;
+        QVERIFY(program.start({"--open", "7"}));
+        QTRY_COMPARE(x.outerBounds(program.last), QRect(0, 390, 1024, 349));
+        QVERIFY(run("xdotool", {"mousemove", "512", "400", "click", "--repeat", "2", "--delay", "80", "1"}));
+        const QRect workArea(0, 0, 1024, 768);
+        QTRY_COMPARE(x.outerBounds(program.last), workArea);
+        QTest::qWait(500);
+        QCOMPARE(x.outerBounds(program.last), workArea);
+        program.process->kill();
+        program.process->waitForFinished();
+    }
+
     void withoutADisplayItSaysSo_data()
     {
         QTest::addColumn<QString>("display");
