@@ -624,13 +624,16 @@ private slots:
     void aSecondStartBringsTheMenuToTheFront_data()
     {
         QTest::addColumn<bool>("underOpenbox");
-        QTest::newRow("no window manager") << false;
-        QTest::newRow("openbox") << true;
+        QTest::addColumn<QString>("screen"); // what the second start's DISPLAY adds: the same display
+        QTest::newRow("no window manager") << false << "";
+        QTest::newRow("openbox") << true << "";
+        QTest::newRow("no window manager, the second start on screen 0 of the display") << false << ".0";
     }
 
     void aSecondStartBringsTheMenuToTheFront()
     {
         QFETCH(bool, underOpenbox);
+        QFETCH(QString, screen);
         useWindowManager(underOpenbox);
         SessionBus bus;
         QVERIFY(bus.start());
@@ -641,6 +644,7 @@ private slots:
 
         Started again;
         again.environment = running.environment;
+        again.environment.insert("DISPLAY", running.environment.value("DISPLAY") + screen);
         QVERIFY(again.launch({}));
         const bool ended = again.process->waitForFinished(5000);
         if (!ended)
