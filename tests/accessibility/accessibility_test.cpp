@@ -313,6 +313,34 @@ private slots:
         QCOMPARE(paronyms->Label11->FontColor(), clBlue);
     }
 
+    // Every pair of TForm21 is told by its own sentence and both its words,
+    // each word of it alike.
+    void everyParonymPairIsToldByItsSentence_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("1") << "Label3" << "Label4" << "Предложение 1: Гончий или гоночный";
+        QTest::newRow("2") << "Label7" << "Label8" << "Предложение 2: преобразовался или преобразился";
+        QTest::newRow("3") << "Label11" << "Label12" << "Предложение 3: хлопотное или хлопотливое";
+        QTest::newRow("4") << "Label15" << "Label16" << "Предложение 4: невыразимые или невыразительные";
+        QTest::newRow("5") << "Label19" << "Label20" << "Предложение 5: дружеским или дружественным";
+    }
+
+    void everyParonymPairIsToldByItsSentence()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, told);
+        auto *paronyms = OpenScreen<TForm21>();
+        for (const QString &word : {first, second}) {
+            QAccessibleInterface *label = accessible(control<TLabel>(paronyms, word.toLatin1()));
+            QCOMPARE(label->role(), QAccessible::RadioButton);
+            QCOMPARE(label->text(QAccessible::Description), told);
+        }
+        paronyms->Close();
+    }
+
     // The homophone hunt says its count in the screen's description, after
     // the task, the picture and the verse; once a dialog has been over it,
     // the count alone, so that the verse is not read again. Every press on a
