@@ -6,9 +6,11 @@
 #include "app/rules/Feedback.h"
 #include "tests/support/Harness.h"
 #include "toolkit/Sound.h"
+#include "toolkit/WaveCheck.h"
 #include "practice/Unit21.h"
 #include "practice/Unit23.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -237,6 +239,44 @@ private slots:
         QVERIFY(p.Played);
         QVERIFY2(p.Seconds >= seconds - 0.05 && p.Seconds < seconds + 0.9, qPrintable(QString::number(p.Seconds)));
         QCOMPARE(p.Printed, QByteArray());
+    }
+
+    // The length a wave file is timed by (which caps how long a play may
+    // take) is that of the whole frames read from it, not what its header
+    // promises: a truncated file's header lies, and a file cut while it is
+    // read (a copy not yet finished) ends before its size said.
+    void aWaveIsTimedByTheFramesItHolds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("sizeSaid"); // 0: its own
+        QTest::addColumn<double>("seconds");
+        const QByteArray tenSeconds = toneWave(10.0);
+        QTest::newRow("whole") << toneWave(1.0) << qint64(0) << 1.0;
+        QTest::newRow("10 s promised, 0.5 s held") << toneWave(10.0, 0.5) << qint64(0) << 0.5;
+        QTest::newRow("stereo, 3 s promised, 0.25 s held")
+            << wave({.Seconds = 3, .Channels = 2, .Held = 0.25}) << qint64(0) << 0.25;
+        QTest::newRow("a partial frame at the end") << wave({.Channels = 2, .Trailing = 2}) << qint64(0) << 1.0;
+        QTest::newRow("cut at 0.5 s while read") << tenSeconds.left(44 + 22050) << qint64(tenSeconds.size()) << 0.5;
+    }
+
+    void aWaveIsTimedByTheFramesItHolds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, sizeSaid);
+        QFETCH(double, seconds);
+        // A file that says it is larger than what it gives.
+        class Cut : public QBuffer {
+        public:
+            qint64 Said = 0;
+            qint64 size() const override { return Said ? Said : QBuffer::size(); }
+        } in;
+        in.setData(bytes);
+        in.Said = sizeSaid;
+        QBuffer copy;
+        QVERIFY(in.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadWrite));
+        const std::optional<double> timed = CopyPlayableWave(in, copy);
+        QVERIFY(timed);
+        QVERIFY2(qAbs(*timed - seconds) < 0.001, qPrintable(QString::number(*timed)));
     }
 
     // A file that holds no sound to play, or one no sound would have (too
