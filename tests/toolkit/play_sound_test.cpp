@@ -10,6 +10,10 @@
 #include "practice/Unit21.h"
 #include "practice/Unit23.h"
 
+#include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -461,6 +465,55 @@ private slots:
         for (int i = 1; i < ticks.size(); ++i)
             longestPause = qMax(longestPause, ticks[i] - ticks[i - 1]);
         QVERIFY2(longestPause >= 2900, qPrintable(QString::number(longestPause)));
+    }
+
+    // After the applause the completion screen tells a screen reader again
+    // which control has the focus ("Выход"): while the applause played the
+    // reader may have missed it.
+    void theReaderIsToldTheFocusAfterTheApplause()
+    {
+        QVERIFY(QDir::setCurrent(SOUNDS_DIR));
+        CreateStartupForms();
+        Application->MainForm->Show();
+        auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
+        QVERIFY(QTest::qWaitForWindowActive(exercise));
+        for (TLabel *word : exercise->KeyWords())
+            QTest::mouseClick(word, Qt::LeftButton);
+
+        static QElapsedTimer clock;
+        struct Told {
+            qint64 When;
+            QObject *What;
+            QString Name;
+        };
+        static QList<Told> told; // each focus told, when and on what
+        told.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() != QAccessible::Focus)
+                return;
+            auto *widget = qobject_cast<QWidget *>(event->object());
+            told.append({clock.elapsed(), widget,
+                         widget ? className(widget->window()) + '.' + widget->objectName() : QString()});
+        });
+        // As when a screen reader listens.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        clock.start();
+        const QStringList said = feedbackOf([&] { QTest::mouseClick(exercise->BitBtn1, Qt::LeftButton); });
+        QCOMPARE(said, QStringList{WellDone});
+        QList<TForm23 *> done = visible<TForm23>();
+        QCOMPARE(done.size(), 1);
+        // The applause has ended within 3 s and a little more, whether or not the program waited for it.
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 6000, 7000);
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        const bool toldAfter = std::any_of(told.cbegin(), told.cend(), [&](const Told &t) {
+            return t.When >= qint64(Applause * 1000) - 50 && t.What == done[0]->BitBtn1;
+        });
+        QStringList seen;
+        for (const Told &t : told)
+            seen << QStringLiteral("%1 ms %2").arg(t.When).arg(t.Name);
+        QVERIFY2(toldAfter, qPrintable(seen.join(", ")));
     }
 
     // No sound server and no sound card: silence, at once, without a word.
