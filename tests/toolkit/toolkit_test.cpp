@@ -5,6 +5,7 @@
 #include "tests/support/Harness.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -159,6 +160,28 @@ private slots:
             QTest::qWait(10);
             QVERIFY2(shown.isEmpty() && !QApplication::activePopupWidget(), qPrintable(shown));
         }
+    }
+
+    // A dialog nobody answers ends a test within seconds, saying what was on
+    // the screen, not after the test's time limit of a minute or two.
+    void aDialogLeftOpenIsReportedWithTheScreen()
+    {
+        QString report;
+        QElapsedTimer clock;
+        boxLeftOpen() = [&](const QString &what) {
+            report = what;
+            if (QMessageBox *box = ActiveMessageDlg())
+                box->buttons().constFirst()->click();
+        };
+        clock.start();
+        MessageDlg(QStringLiteral("Подумай ещё!"), mtInformation, mbOK, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!report.isEmpty(), BoxLeftOpenMs + 3000);
+        const qint64 took = clock.elapsed();
+        boxLeftOpen() = [](const QString &what) { qFatal("%s", qPrintable(what)); };
+        QVERIFY2(took >= BoxLeftOpenMs && took < BoxLeftOpenMs + 2000, qPrintable(QString::number(took)));
+        QVERIFY2(report.startsWith(QStringLiteral("a dialog was left open for 5 s: the dialog \"Подумай ещё!\"; "))
+                     && report.contains(QStringLiteral("KeysForm \"Keys\", the focus on Edit1")),
+                 qPrintable(report));
     }
 
     void arrowsMoveAmongButtonsAndWords_data()
