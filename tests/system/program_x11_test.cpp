@@ -95,9 +95,26 @@ void openScreens()
     reportWhenSettled();
 }
 
+// Tells the test of every mouse press and release a control takes, so that
+// a failure can say whether a click reached the program.
+class ClickReport : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) && watched->isWidgetType()
+            && !static_cast<QWidget *>(watched)->isWindow()) {
+            std::printf("%s %s\n", e->type() == QEvent::MouseButtonPress ? "press" : "release",
+                        qPrintable(watched->objectName()));
+            std::fflush(stdout);
+        }
+        return false;
+    }
+};
+
 // Runs at the construction of the application object, before the loop.
 void schedule()
 {
+    qApp->installEventFilter(new ClickReport);
     QTimer::singleShot(After, openScreens);
 }
 
@@ -118,7 +135,10 @@ int main(int argc, char *argv[])
     qAddPreRoutine(schedule);
     argv[i - 1] = argv[0];
     int left = argc - i + 1;
-    return RunProgram(left, argv + i - 1);
+    const int code = RunProgram(left, argv + i - 1);
+    std::printf("loop ended\n");
+    std::fflush(stdout);
+    return code;
 }
 
 } // namespace program
@@ -463,9 +483,22 @@ struct Started {
     QList<xcb_window_t> focused; // every window that had the keyboard, in turn
 
 private:
+public:
+    // Everything the program has told so far, a line each.
+    QString told()
+    {
+        while (process->canReadLine())
+            readReport();
+        return QString::fromUtf8(lines.join("; "));
+    }
+
+private:
+    QList<QByteArray> lines;
+
     QList<QByteArray> readReport()
     {
-        const QList<QByteArray> words = process->readLine().trimmed().split(' ');
+        lines.append(process->readLine().trimmed());
+        const QList<QByteArray> words = lines.constLast().split(' ');
         if (words.size() == 2 && words[0] == "active")
             focused.append(active = words[1].toULong());
         return words;
@@ -478,6 +511,7 @@ class ProgramTest : public QObject {
     Q_OBJECT
     XServer x;
     WindowManager openbox{x};
+    SessionBus bus;
 
     void useWindowManager(bool wanted)
     {
@@ -491,6 +525,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(x.ok());
+        // A session bus, as a desktop session has: without one the program's
+        // first start would launch one for the X display, whose window and
+        // daemon stay after the program.
+        QVERIFY(bus.start());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
         QVERIFY(run("xprop", {"-root", "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", "0,0,1024,768"}));
     }
 
@@ -548,6 +587,18 @@ private slots:
                 return false;
             },
             5000));
+        // A window manager on a loaded machine may frame the menu only now,
+        // and the program then moves its client area down by the title bar:
+        // a click aimed before that lands above "Выход". The pupil clicks
+        // the menu where it stands, in its frame.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const bool framed = x.outerWindow(program.menu) != program.menu
+                             && x.onScreen(program.menu, QPoint(0, 0)).y() > 0;
+                         return x.outerBounds(program.menu) == QRect(0, 0, 1024, 390) && framed == underOpenbox;
+                     },
+                     5000),
+                 "the menu does not stand in its place");
 
         QElapsedTimer clock;
         clock.start();
@@ -574,7 +625,7 @@ private slots:
         }
         const bool ended = program.process->waitForFinished(1000);
         const qint64 took = clock.elapsed();
-        QVERIFY2(ended, "the program is still running a second later");
+        QVERIFY2(ended, qPrintable("the program is still running a second later; it told: " + program.told()));
         QCOMPARE(program.process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process->exitCode(), 0);
         QVERIFY2(took < 1000, qPrintable(QString::number(took)));
