@@ -5,7 +5,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 namespace {
 
@@ -17,9 +16,17 @@ QString busName()
 {
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     QString display = qEnvironmentVariable(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
-    if (x11)
-        display.remove(QRegularExpression(QStringLiteral("\\.\\d+$")));
-    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+    if (x11) { // the screen's number, ".0" of ":0.0", names no other display
+        qsizetype end = display.size();
+        while (end > 0 && display[end - 1] >= u'0' && display[end - 1] <= u'9')
+            --end;
+        if (end < display.size() && end > 0 && display[end - 1] == u'.')
+            display.truncate(end - 1);
+    }
+    // A bus name holds only ASCII letters, digits and "_".
+    for (QChar &c : display)
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            c = u'_';
     return QStringLiteral("org.wordgroups.WordGroups.Display_") + display;
 }
 

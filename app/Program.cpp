@@ -7,6 +7,7 @@
 #include "app/ScreenList.h"
 #include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TStyle.h"
 
 #include <QList>
 
@@ -60,7 +61,9 @@ int RunProgram(int &argc, char *argv[])
     if (!DesktopAvailable(argc, argv))
         return 1;
     OuterHandler = qInstallMessageHandler(holdWhileConnecting);
+    TFontSetUp fonts;
     TApplication app(argc, argv, ProgramTitle);
+    fonts.Wait();
     releaseHeldMessages();
     // Another copy runs on this desktop: it has come to the front instead.
     if (!ClaimOneCopy())

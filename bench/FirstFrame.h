@@ -51,6 +51,21 @@ inline long statusKiB(const char *field)
     return value;
 }
 
+// The resident set as the page tables hold it, in KiB: the sum of smaps
+// (exact, where VmRSS is a per-thread estimate that drifts by pages).
+inline long smapsRssKiB()
+{
+    long value = -1;
+    if (FILE *f = std::fopen("/proc/self/smaps_rollup", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (!std::strncmp(line, "Rss:", 4))
+                value = std::atol(line + 4);
+        std::fclose(f);
+    }
+    return value;
+}
+
 class FirstFrames : public QObject {
 public:
     FirstFrames() { qApp->installEventFilter(this); }

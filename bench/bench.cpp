@@ -129,12 +129,13 @@ double worst(const std::vector<double> &v)
 }
 
 struct Startup {
-    std::vector<double> ms, rssKiB, hwmKiB;
+    std::vector<double> ms, rssKiB, hwmKiB, peakKiB;
     void add(const Run &r)
     {
         ms.push_back((std::atoll(r.value("first-frame-ns").c_str()) - r.started) / 1e6);
         rssKiB.push_back(std::atof(r.value("rss-kib").c_str()));
         hwmKiB.push_back(std::atof(r.value("hwm-kib").c_str()));
+        peakKiB.push_back(std::atof(r.value("peak-kib").c_str()));
     }
 };
 
@@ -159,8 +160,12 @@ int main(int argc, char *argv[])
     const std::string family = run({"bench-floor", "--font"}).value("font");
 
     // Start-up, interleaved with the floors; the first runs warm the caches.
-    const std::vector<std::vector<std::string>> programs = {
-        {"bench-startup"}, {"bench-floor"}, {"bench-floor", "--text", family}, {"bench-floor", "--memory"}};
+    const std::vector<std::vector<std::string>> programs = {{"bench-startup"},
+                                                            {"bench-floor"},
+                                                            {"bench-floor", "--text", family},
+                                                            {"bench-floor", "--memory"},
+                                                            {"bench-floor", "--menu", family},
+                                                            {"bench-floor", "--menu-memory", family}};
     const int kinds = int(programs.size());
     for (int i = 0; i < 3; ++i)
         for (const auto &program : programs)
@@ -171,15 +176,17 @@ int main(int argc, char *argv[])
             const int p = (i + k) % kinds;
             measured[p].add(run(programs[p]));
         }
-    const Startup &ours = measured[0], &bare = measured[1], &text = measured[2], &memoryFloor = measured[3];
+    const Startup &ours = measured[0], &bare = measured[1], &text = measured[2], &memoryFloor = measured[3],
+                  &menuFloor = measured[4], &menuMemoryFloor = measured[5];
     const double oursInstructions = callgrind ? instructions(programs[0]) : NAN;
     const double textInstructions = callgrind ? instructions(programs[2]) : NAN;
+    const double menuInstructions = callgrind ? instructions(programs[4]) : NAN;
 
     // The chain: moves, the floors between them, memory.
     const Run chain = run({"bench-chain", "--chain", std::to_string(passes)});
     std::vector<std::string> order;
     std::map<std::string, std::vector<double>> moves;
-    std::vector<double> bareOpen, dialogOpen;
+    std::vector<double> bareOpen, dialogOpen, maximisedDialogOpen;
     std::string stops;
     const std::string last = "pass" + std::to_string(passes);
     double rssStartup = NAN, rssPass1 = NAN, rssLast = NAN, hwmLast = NAN;
@@ -193,6 +200,8 @@ int main(int argc, char *argv[])
             bareOpen.push_back(std::atoll(rest.c_str()) / 1e6);
         } else if (key == "dialog-floor-ns") {
             dialogOpen.push_back(std::atoll(rest.c_str()) / 1e6);
+        } else if (key == "maximised-dialog-floor-ns") {
+            maximisedDialogOpen.push_back(std::atoll(rest.c_str()) / 1e6);
         } else if (key == "chain-stops") {
             stops = rest;
         } else if (key == "startup-rss-kib") {
@@ -206,6 +215,17 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Memory in a run of its own: the chain alone, nothing else in the process.
+    const Run memory = run({"bench-chain", "--memory", std::to_string(passes)});
+    const double peakAlone = std::atof(memory.value(last + "-peak-kib").c_str());
+    const double hwmAlone = std::atof(memory.value(last + "-hwm-kib").c_str());
+    const double lateLibraries = std::atof(memory.value("late-libraries-kib").c_str());
+    const double qtTest = std::atof(memory.value("qttest-kib").c_str());
+    const double growthAlone = std::atof(memory.value(last + "-rss-kib").c_str())
+        - std::atof(memory.value("pass1-rss-kib").c_str());
+    const double growthAloneFromStartup = std::atof(memory.value(last + "-rss-kib").c_str())
+        - std::atof(memory.value("startup-rss-kib").c_str());
+
     const Run pictures = run({"bench-chain", "--pictures", "21"});
     std::vector<double> decode;
     for (const auto &[key, rest] : pictures.lines)
@@ -213,7 +233,9 @@ int main(int argc, char *argv[])
             decode.push_back(std::atoll(rest.c_str()) / 1e6);
 
     const double startupRatio = median(ours.ms) / median(text.ms);
+    const double startupRatioMenu = median(ours.ms) / median(menuFloor.ms);
     const double instructionsRatio = oursInstructions / textInstructions;
+    const double instructionsRatioMenu = oursInstructions / menuInstructions;
     const double dialogFloorMedian = median(dialogOpen);
     std::vector<double> moveMedians;
     for (const std::string &name : order)
@@ -221,18 +243,25 @@ int main(int argc, char *argv[])
     const double moveRatioMedian = median(moveMedians) / dialogFloorMedian;
     const double moveRatioWorst = worst(moveMedians) / dialogFloorMedian;
     const double peakRatio = hwmLast / median(memoryFloor.hwmKiB);
+    const double peakRatioMenu = peakAlone / median(menuMemoryFloor.peakKiB);
     const double growth = rssLast - rssPass1, growthFromStartup = rssLast - rssStartup;
 
     std::printf("Start-up to the menu's first frame, %d runs each, interleaved\n", runs);
     std::printf("  %-40s %10s %10s %8s %s\n", "", "ours", "floor", "ratio", "goal");
     std::printf("  %-40s %10.1f %10.1f %8.2f %s\n", "median time (ms), text floor", median(ours.ms), median(text.ms),
-                startupRatio, "<= 1.15");
+                startupRatio, "<= 1.10");
+    std::printf("  %-40s %10.1f %10.1f %8.2f\n", "median time (ms), equal-work floor", median(ours.ms),
+                median(menuFloor.ms), startupRatioMenu);
     std::printf("  %-40s %10.1f %10.1f %8.2f\n", "median time (ms), bare window", median(ours.ms), median(bare.ms),
                 median(ours.ms) / median(bare.ms));
     std::printf("  %-40s %10.1f %10.1f\n", "worst time (ms), text floor", worst(ours.ms), worst(text.ms));
-    std::printf("  %-40s %10.1f %10.1f %8.2f %s\n", "instructions (M, callgrind), text floor", oursInstructions / 1e6,
-                textInstructions / 1e6, instructionsRatio, "<= 1.15");
-    std::printf("  (text floor: a bare window with one letter in %s)\n", family.c_str());
+    std::printf("  %-40s %10.1f %10.1f %8.2f\n", "instructions (M, callgrind), text floor", oursInstructions / 1e6,
+                textInstructions / 1e6, instructionsRatio);
+    std::printf("  %-40s %10.1f %10.1f %8.2f %s\n", "instructions (M), equal-work floor", oursInstructions / 1e6,
+                menuInstructions / 1e6, instructionsRatioMenu, "<= 1.02");
+    std::printf("  (text floor: a bare window with one letter in %s; equal-work floor: the menu's\n"
+                "  texts in its four variants of that family, its two buttons and its picture, in bare Qt)\n",
+                family.c_str());
     std::printf("\nA move: the click that judges a right answer, its dialog painted and dismissed, to the\n"
                 "next screen's first frame (%d passes; dialog floor: over a bare window, a bare message box\n"
                 "painted and dismissed, then a new bare window to its first frame, between the moves)\n",
@@ -247,12 +276,16 @@ int main(int argc, char *argv[])
     }
     std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: dialog", dialogOpen.size(), dialogFloorMedian,
                 worst(dialogOpen));
+    std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: dialog, maximised", maximisedDialogOpen.size(),
+                median(maximisedDialogOpen), worst(maximisedDialogOpen));
     std::printf("  %-24s %8zu %10.2f %10.2f\n", "floor: bare window", bareOpen.size(), median(bareOpen),
                 worst(bareOpen));
     std::printf("  %-40s %10.2f %8.2f %s\n", "median move (ms), against the dialog floor", median(moveMedians),
                 moveRatioMedian, "<= 1.2");
     std::printf("  %-40s %10.2f %8.2f %s\n", "worst move (ms), against the dialog floor", worst(moveMedians),
                 moveRatioWorst, "<= 1.5");
+    std::printf("  %-40s %10.2f %8.2f\n", "to the completion screen, maximised floor", median(moves[order.back()]),
+                median(moves[order.back()]) / median(maximisedDialogOpen));
     if (!stops.empty())
         std::printf("  the chain stops early: %s\n", stops.c_str());
     std::printf("\nMemory of one process through the chain (resident set, KiB)\n");
@@ -261,18 +294,36 @@ int main(int argc, char *argv[])
     std::printf("  %-40s %10.0f\n", ("after pass " + std::to_string(passes)).c_str(), rssLast);
     std::printf("  %-40s %10.0f   goal < 512\n", ("growth, pass 1 to pass " + std::to_string(passes)).c_str(), growth);
     std::printf("  %-40s %10.0f\n", ("growth, start-up to pass " + std::to_string(passes)).c_str(), growthFromStartup);
-    std::printf("  %-40s %10.0f %10.0f %8.2f %s\n", "peak over the chain; memory floor", hwmLast,
-                median(memoryFloor.hwmKiB), peakRatio, "<= 1.3");
+    std::printf("  %-40s %10.0f %10.0f %8.2f\n", "peak (VmHWM, floors in the process); memory floor", hwmLast,
+                median(memoryFloor.hwmKiB), peakRatio);
     std::printf("  (memory floor: a bare 1024 x 390 window, then a maximised window)\n");
+    std::printf("\nMemory of the chain alone, %d passes, in a process of its own (smaps, KiB)\n", passes);
+    std::printf("  %-40s %10.0f   goal < 512\n", "growth, pass 1 to the last", growthAlone);
+    std::printf("  %-40s %10.0f\n", "growth, start-up to the last pass", growthAloneFromStartup);
+    std::printf("  %-40s %10.0f\n", "VmHWM at the end", hwmAlone);
+    std::printf("  %-40s %10.0f %10.0f %8.2f %s\n", "peak; equal-work memory floor", peakAlone,
+                median(menuMemoryFloor.peakKiB), peakRatioMenu, "<= 1.15");
+    std::printf("  %-40s %10.0f\n", "of it, libraries loaded after start-up", lateLibraries);
+    std::printf("  %-40s %10.0f\n", "of it, QtTest (the bench's, not ours)", qtTest);
+    std::printf("  %-40s %10.0f %10.0f %8.2f\n", "peak less the later libraries; floor", peakAlone - lateLibraries,
+                median(menuMemoryFloor.peakKiB), (peakAlone - lateLibraries) / median(menuMemoryFloor.peakKiB));
+    std::printf("  (equal-work memory floor: that menu, then a maximised window with a line of text;\n"
+                "  the libraries loaded later are the sound's, at the first applause, which the floor has not)\n");
     std::printf("\nPictures: decoding all %s embedded pictures once with libjpeg\n",
                 pictures.value("pictures").c_str());
     std::printf("  %-40s %10.2f\n", "median time (ms)", median(decode));
     std::printf("\nstartup-ratio-text-floor %.2f\n", startupRatio);
+    std::printf("startup-ratio-equal-work-floor %.2f\n", startupRatioMenu);
     std::printf("startup-instructions-ratio-text-floor %.2f\n", instructionsRatio);
+    std::printf("startup-instructions-ratio-equal-work-floor %.3f\n", instructionsRatioMenu);
     std::printf("move-ratio-dialog-floor-median %.2f\n", moveRatioMedian);
     std::printf("move-ratio-dialog-floor-worst %.2f\n", moveRatioWorst);
+    std::printf("move-ratio-completion-maximised-floor %.2f\n",
+                median(moves[order.back()]) / median(maximisedDialogOpen));
     std::printf("chain-peak-rss-ratio %.2f\n", peakRatio);
+    std::printf("chain-peak-ratio-equal-work-floor %.2f\n", peakRatioMenu);
     std::printf("memory-growth-50-passes-KiB %.0f\n", growth);
     std::printf("memory-growth-from-startup-KiB %.0f\n", growthFromStartup);
+    std::printf("memory-growth-alone-KiB %.0f\n", growthAlone);
     return 0;
 }

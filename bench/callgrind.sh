@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The authors of Группы слов
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the instruction counts of start-up (process start to the menu's first
-# frame) and of the text floor under valgrind's callgrind, and their ratio: a
-# figure that timing noise cannot move. Builds the benchmark in Release first
-# (it may run sudo apt-get for what is missing); the profiles stay in
-# build-bench/callgrind.out (ours) and build-bench/callgrind-floor.out.
+# frame), of the text floor and of the equal-work floor under valgrind's
+# callgrind, and the ratios: figures that timing noise cannot move. Builds the
+# benchmark in Release first (it may run sudo apt-get for what is missing); the
+# profiles stay in build-bench/callgrind.out (ours), build-bench/callgrind-floor.out
+# and build-bench/callgrind-menu-floor.out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -30,6 +31,9 @@ count() { # profile, program and arguments
 }
 ours=$(count "$out/callgrind.out" "$bin/bench-startup")
 floor=$(count "$out/callgrind-floor.out" "$bin/bench-floor" --text "$family")
+menu=$(count "$out/callgrind-menu-floor.out" "$bin/bench-floor" --menu "$family")
 echo "startup-instructions $ours"
 echo "text-floor-instructions $floor ($family)"
+echo "equal-work-floor-instructions $menu"
 awk -v a="$ours" -v b="$floor" 'BEGIN { printf "startup-instructions-ratio-text-floor %.2f\n", a / b }'
+awk -v a="$ours" -v b="$menu" 'BEGIN { printf "startup-instructions-ratio-equal-work-floor %.3f\n", a / b }'

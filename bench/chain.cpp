@@ -5,34 +5,76 @@
 //                      right answers, timing every move (its dialog painted and
 //                      dismissed) to the next screen's first frame, beside the
 //                      floors; print the memory after start-up and after every pass
+//   --memory PASSES    the same chain alone, untimed, with no floors in the
+//                      process: the resident set (smaps) at every window's
+//                      first frame, its peak, and after every pass
 //   --pictures REPS    time decoding every embedded picture once, REPS times
 #include "FirstFrame.h"
 
 #include "tests/support/Chain.h"
 #include "app/Desktop.h"
+#include "app/OneCopy.h"
 #include "app/Program.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TJPEGImage.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <map>
+#include <string>
 
 namespace {
 
+// Whether the moves are timed beside the floors, or only the memory is watched.
+bool Timed = true;
+long PeakKiB = 0; // the largest resident set (smaps) seen at a first frame or between moves
+
 void printMemory(const char *what)
 {
-    std::printf("%s-rss-kib %ld\n%s-hwm-kib %ld\n", what, statusKiB("VmRSS"), what, statusKiB("VmHWM"));
+    if (Timed)
+        std::printf("%s-rss-kib %ld\n%s-hwm-kib %ld\n", what, statusKiB("VmRSS"), what, statusKiB("VmHWM"));
+    else
+        std::printf("%s-rss-kib %ld\n%s-hwm-kib %ld\n%s-peak-kib %ld\n", what, smapsRssKiB(), what,
+                    statusKiB("VmHWM"), what, PeakKiB);
+}
+
+// The resident KiB of each shared library mapped now, by file.
+std::map<std::string, long> libraryRssKiB()
+{
+    std::map<std::string, long> libraries;
+    std::string path;
+    if (FILE *f = std::fopen("/proc/self/smaps", "r")) {
+        char line[4096];
+        while (std::fgets(line, sizeof line, f)) {
+            if (std::strchr("0123456789abcdef", line[0]) && std::strchr(line, '-') < std::strchr(line, ' ')) {
+                const char *slash = std::strchr(line, '/'); // a mapping's first line: the file, if any
+                path = slash && std::strstr(slash, ".so") ? std::string(slash, std::strcspn(slash, "\n")) : "";
+            } else if (!path.empty() && !std::strncmp(line, "Rss:", 4)) {
+                libraries[path] += std::atol(line + 4);
+            }
+        }
+        std::fclose(f);
+    }
+    return libraries;
 }
 
 // Lets everything that is pending run: posted events, paints and releases.
 void settle()
 {
+    // Before the releases too: the completion screen's applause has just played.
+    if (!Timed)
+        PeakKiB = std::max(PeakKiB, smapsRssKiB());
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         roundTrip();
     }
+    if (!Timed)
+        PeakKiB = std::max(PeakKiB, smapsRssKiB());
 }
 
 // Dismisses every message box once its first frame is on the server, the
@@ -40,6 +82,8 @@ void settle()
 void dismissDialogsOnceShown(FirstFrames &frames)
 {
     frames.OnFrame = [](QWidget *window, long long) {
+        if (!Timed)
+            PeakKiB = std::max(PeakKiB, smapsRssKiB());
         if (auto *box = qobject_cast<QMessageBox *>(window))
             QMetaObject::invokeMethod(
                 box, [box] { box->buttons().constFirst()->click(); }, Qt::QueuedConnection);
@@ -67,8 +111,9 @@ long long bareWindow(FirstFrames &frames)
 
 // The dialog floor, what a move with feedback does in bare Qt: over a bare
 // window, a bare message box painted and dismissed, then the window closed
-// and a new bare window shown to its first frame.
-long long dialogFloor(FirstFrames &frames)
+// and a new bare window shown to its first frame (maximised, as the
+// completion screen is, when asked).
+long long dialogFloor(FirstFrames &frames, bool maximised = false)
 {
     QWidget *before = newBareWindow();
     before->show();
@@ -84,7 +129,11 @@ long long dialogFloor(FirstFrames &frames)
     }
     before->hide();
     QWidget *after = newBareWindow();
-    after->show();
+    if (maximised) {
+        after->setGeometry(after->screen()->availableGeometry());
+        after->showMaximized();
+    } else
+        after->show();
     const long long took = frames.waitFor(after) - start;
     delete before;
     delete after;
@@ -93,12 +142,18 @@ long long dialogFloor(FirstFrames &frames)
 }
 
 // One click that judges, through its dialog painted and dismissed, to the
-// first frame of the screen it opens.
+// first frame of the screen it opens (-1 when it has not opened in 5 s).
 long long move(FirstFrames &frames, const std::function<void()> &click, const QString &target)
 {
     const long long start = nowNs();
     click();
+    // The dialog returns to the event loop: the next screen opens once it is dismissed.
+    QDeadlineTimer deadline(5000);
     TForm *next = chain::current();
+    while ((!next || className(next) != target) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        next = chain::current();
+    }
     if (!next || className(next) != target)
         return -1;
     return frames.waitFor(next) - start;
@@ -111,19 +166,25 @@ int runChain(FirstFrames &frames, int passes)
     frames.waitFor(menu);
     settle();
     printMemory("startup");
+    const std::map<std::string, long> atStartup = libraryRssKiB();
     for (int pass = 1; pass <= passes; ++pass) {
         QString from = QStringLiteral("TForm1");
         QString to = chain::Order.first();
         std::function<void()> click = [menu] { QTest::mouseClick(chain::named(menu, "BitBtn1"), Qt::LeftButton); };
         while (!to.isEmpty()) {
-            std::printf("floor-ns %lld\n", bareWindow(frames));
-            std::printf("dialog-floor-ns %lld\n", dialogFloor(frames));
+            if (Timed) {
+                std::printf("floor-ns %lld\n", bareWindow(frames));
+                std::printf("dialog-floor-ns %lld\n", dialogFloor(frames));
+                if (to == chain::Order.last())
+                    std::printf("maximised-dialog-floor-ns %lld\n", dialogFloor(frames, true));
+            }
             const long long took = move(frames, click, to);
             if (took < 0) {
                 std::printf("chain-stops %s did not open\n", qPrintable(to));
                 break;
             }
-            std::printf("move %s %s %lld\n", qPrintable(from), qPrintable(to), took);
+            if (Timed)
+                std::printf("move %s %s %lld\n", qPrintable(from), qPrintable(to), took);
             TForm *screen = chain::current();
             settle();
             QString why;
@@ -143,6 +204,16 @@ int runChain(FirstFrames &frames, int passes)
         settle();
         std::printf("pass %d\n", pass);
         printMemory(qPrintable(QStringLiteral("pass%1").arg(pass)));
+        if (!Timed && pass == passes) { // what the libraries loaded after start-up (the sound's) hold
+            long late = 0, test = 0;
+            for (const auto &[library, kib] : libraryRssKiB()) {
+                if (!atStartup.count(library))
+                    late += kib;
+                if (library.find("libQt6Test") != std::string::npos) // the bench's own, not the program's
+                    test += kib;
+            }
+            std::printf("late-libraries-kib %ld\nqttest-kib %ld\n", late, test);
+        }
         std::fflush(stdout);
     }
     return 0;
@@ -178,8 +249,12 @@ int main(int argc, char *argv[])
     FirstFrames frames;
     if (mode == "--pictures")
         return runPictures(count);
-    if (mode != "--chain")
-        qFatal("usage: bench-chain --chain PASSES | --pictures REPS");
+    if (mode != "--chain" && mode != "--memory")
+        qFatal("usage: bench-chain --chain PASSES | --memory PASSES | --pictures REPS");
+    Timed = mode == "--chain";
+    // As the program starts: this desktop's one copy.
+    if (!ClaimOneCopy())
+        qFatal("bench-chain: another copy of the program runs on this desktop");
     Application->Initialize();
     CreateStartupForms();
     dismissDialogsOnceShown(frames);

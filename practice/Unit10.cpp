@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit10.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit11.h"
 #include "toolkit/Accessibility.h"
+
+#include <QEvent>
 
 namespace {
 
@@ -17,6 +18,13 @@ QRect after(const TLabel *leadIn, int width)
 }
 
 } // namespace
+
+// The four homophones; every other line end is a homonym or a homoform.
+const AnswerKey &TForm10::Key() const
+{
+    static const AnswerKey key = {{Choose({"Label4", "Label6", "Label16", "Label18"}), WellDone}};
+    return key;
+}
 
 void TForm10::design()
 {
@@ -68,7 +76,7 @@ void TForm10::design()
 
 QString TForm10::count() const
 {
-    return QStringLiteral("найдено %1 из %2").arg(FoundCount).arg(WordsToFind);
+    return QStringLiteral("найдено %1 из %2").arg(FoundCount).arg(WordsToFind());
 }
 
 void TForm10::tellCount()
@@ -87,8 +95,12 @@ void TForm10::changeEvent(QEvent *e)
 
 // A right word turns blue and counts once, however often it is clicked; the
 // last different one found ends the hunt.
-void TForm10::rightWordClicked(TLabel *word)
+void TForm10::wordClicked(TLabel *word, const QString &otherwise)
 {
+    if (!JudgePart(this, Choose({word->objectName()}))) {
+        Feedback(otherwise);
+        return;
+    }
     if (word->FontColor() != clBlue) {
         word->SetFontColor(clBlue);
         ++FoundCount;
@@ -98,56 +110,56 @@ void TForm10::rightWordClicked(TLabel *word)
         // Pressed again, the word is not silent either.
         Announce(word, QStringLiteral("это слово уже найдено, ") + count());
     }
-    if (FoundCount == WordsToFind)
-        Advance<TForm11>(this);
+    if (FoundCount == WordsToFind())
+        Solved(this);
 }
 
 void TForm10::Label4Click()
 {
-    rightWordClicked(Label4);
+    wordClicked(Label4, WrongAnswer);
 }
 
 void TForm10::Label6Click()
 {
-    rightWordClicked(Label6);
+    wordClicked(Label6, WrongAnswer);
 }
 
 void TForm10::Label8Click()
 {
-    Feedback(NotHomophonesButHomonyms);
+    wordClicked(Label8, NotHomophonesButHomonyms);
 }
 
 void TForm10::Label10Click()
 {
-    Feedback(NotHomophonesButHomonyms);
+    wordClicked(Label10, NotHomophonesButHomonyms);
 }
 
 void TForm10::Label12Click()
 {
-    Feedback(NotHomophonesButHomoforms);
+    wordClicked(Label12, NotHomophonesButHomoforms);
 }
 
 void TForm10::Label14Click()
 {
-    Feedback(NotHomophonesButHomoforms);
+    wordClicked(Label14, NotHomophonesButHomoforms);
 }
 
 void TForm10::Label16Click()
 {
-    rightWordClicked(Label16);
+    wordClicked(Label16, WrongAnswer);
 }
 
 void TForm10::Label18Click()
 {
-    rightWordClicked(Label18);
+    wordClicked(Label18, WrongAnswer);
 }
 
 void TForm10::Label20Click()
 {
-    Feedback(NotHomophonesButHomoforms);
+    wordClicked(Label20, NotHomophonesButHomoforms);
 }
 
 void TForm10::Label22Click()
 {
-    Feedback(NotHomophonesButHomoforms);
+    wordClicked(Label22, NotHomophonesButHomoforms);
 }

@@ -5,12 +5,13 @@
 // four homophones turn blue, the other words explain what they are instead.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
+#include "app/rules/Answer.h"
 
 #include <QList>
 
 #include <cstdint>
 
-class TForm10 : public TForm {
+class TForm10 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -38,12 +39,11 @@ public:
     TLabel *Label21 = nullptr;
     TLabel *Label22 = nullptr; // попало. (homoform)
 
-    // The homophones of the verse: finding them all ends the hunt.
-    static constexpr int WordsToFind = 4;
     // The right words found so far, each counted once: always the number of them shown in blue.
     std::int32_t FoundCount = 0;
-    // The four homophones; every other line end is a homonym or a homoform.
-    QList<TLabel *> RightWords() const { return {Label4, Label6, Label16, Label18}; }
+    // The homophones of the verse (the key): finding them all ends the hunt.
+    qsizetype WordsToFind() const { return Key().front().Wanted.Chosen.size(); }
+    const AnswerKey &Key() const override;
 
     void Label4Click();
     void Label6Click();
@@ -61,7 +61,8 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
-    void rightWordClicked(TLabel *word);
+    // A word clicked: a homophone turns blue; any other word tells what it is instead.
+    void wordClicked(TLabel *word, const QString &otherwise);
     // Tells a screen reader the count: the screen's description holds it after
     // the task, picture and verse, or alone once a dialog has been over the
     // screen, so that coming back it hears the count and the focused word and

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit11.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit12.h"
 #include "toolkit/Accessibility.h"
+
+// омоформы.
+const AnswerKey &TForm11::Key() const
+{
+    static const AnswerKey key = {{Choose({"RadioButton3"}), WellDone}};
+    return key;
+}
 
 void TForm11::design()
 {
@@ -32,8 +38,8 @@ void TForm11::design()
 
 void TForm11::BitBtn1Click()
 {
-    if (Answer()->Checked())
-        Advance<TForm12>(this);
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
     else
         Feedback(WrongAnswer);
 }

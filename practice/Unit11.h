@@ -4,8 +4,9 @@
 // Verse question: косой, a scythe's and the rain's.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
+#include "app/rules/Answer.h"
 
-class TForm11 : public TForm {
+class TForm11 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -16,11 +17,11 @@ public:
     TRadioButton *RadioButton2 = nullptr;
     TRadioButton *RadioButton3 = nullptr; // the answer: омоформы
     TRadioButton *RadioButton4 = nullptr;
-    // The right answer.
-    TRadioButton *Answer() const { return RadioButton3; }
     TBitBtn *BitBtn1 = nullptr;
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit12.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit13.h"
 #include "toolkit/Accessibility.h"
+
+// омографы.
+const AnswerKey &TForm12::Key() const
+{
+    static const AnswerKey key = {{Choose({"RadioButton4"}), WellDone}};
+    return key;
+}
 
 void TForm12::design()
 {
@@ -38,8 +44,8 @@ void TForm12::design()
 
 void TForm12::BitBtn1Click()
 {
-    if (Answer()->Checked())
-        Advance<TForm13>(this);
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
     else
         Feedback(WrongAnswer);
 }

@@ -4,8 +4,9 @@
 // Verse question: ворона and сорок, written alike and stressed differently.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
+#include "app/rules/Answer.h"
 
-class TForm12 : public TForm {
+class TForm12 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -21,11 +22,11 @@ public:
     TRadioButton *RadioButton2 = nullptr;
     TRadioButton *RadioButton3 = nullptr;
     TRadioButton *RadioButton4 = nullptr; // the answer: омографы
-    // The right answer.
-    TRadioButton *Answer() const { return RadioButton4; }
     TBitBtn *BitBtn1 = nullptr;
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

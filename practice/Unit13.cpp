@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit13.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit14.h"
+
+// Значительный, Весомый, Существенный.
+const AnswerKey &TForm13::Key() const
+{
+    static const AnswerKey key = {{Choose({"CheckBox1", "CheckBox3", "CheckBox4"}), WellDone}};
+    return key;
+}
 
 void TForm13::design()
 {
@@ -30,9 +36,8 @@ void TForm13::design()
 
 void TForm13::BitBtn1Click()
 {
-    if (!TicksMatch(this, AnswerKey)) {
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
         Feedback(WrongAnswer);
-        return;
-    }
-    Advance<TForm14>(this);
 }

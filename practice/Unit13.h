@@ -4,9 +4,9 @@
 // Synonyms: tick the synonyms of "важный".
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
-#include "practice/TickKey.h"
+#include "app/rules/Answer.h"
 
-class TForm13 : public TForm {
+class TForm13 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -19,10 +19,10 @@ public:
     TCheckBox *CheckBox6 = nullptr;
     TBitBtn *BitBtn1 = nullptr;
 
-    // Значительный, Весомый, Существенный.
-    inline static const TickKey AnswerKey = {"CheckBox1", "CheckBox3", "CheckBox4"};
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

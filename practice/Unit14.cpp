@@ -3,10 +3,17 @@
 #include "practice/Unit14.h"
 
 #include "toolkit/Accessibility.h"
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit15.h"
+
+// One box per phrase, in the phrase's own column: верный друг - преданный, верное средство -
+// проверенное, верный расчёт - точный, верный глаз - меткий, верный ответ - правильный.
+const AnswerKey &TForm14::Key() const
+{
+    static const AnswerKey key = {{Choose({"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"}), WellDone}};
+    return key;
+}
 
 void TForm14::design()
 {
@@ -69,9 +76,8 @@ void TForm14::design()
 
 void TForm14::BitBtn1Click()
 {
-    if (!TicksMatch(this, AnswerKey)) {
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
         Feedback(WrongAnswer);
-        return;
-    }
-    Advance<TForm15>(this);
 }

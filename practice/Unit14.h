@@ -4,9 +4,9 @@
 // Synonyms: for each combination with "верный", tick the synonym that fits it.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
-#include "practice/TickKey.h"
+#include "app/rules/Answer.h"
 
-class TForm14 : public TForm {
+class TForm14 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -49,11 +49,10 @@ public:
     TCheckBox *CheckBox25 = nullptr;
     TBitBtn *BitBtn1 = nullptr;
 
-    // One box per phrase, in the phrase's own column: верный друг - преданный, верное средство -
-    // проверенное, верный расчёт - точный, верный глаз - меткий, верный ответ - правильный.
-    inline static const TickKey AnswerKey = {"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"};
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

@@ -3,10 +3,16 @@
 #include "practice/Unit15.h"
 
 #include "toolkit/Accessibility.h"
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit16.h"
+
+// One box per sentence, in the form of its own verb: существовать, здравствует, обитают, кормился.
+const AnswerKey &TForm15::Key() const
+{
+    static const AnswerKey key = {{Choose({"CheckBox2", "CheckBox7", "CheckBox9", "CheckBox16"}), WellDone}};
+    return key;
+}
 
 void TForm15::design()
 {
@@ -61,9 +67,8 @@ void TForm15::design()
 
 void TForm15::BitBtn1Click()
 {
-    if (!TicksMatch(this, AnswerKey)) {
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
         Feedback(WrongAnswer);
-        return;
-    }
-    Advance<TForm16>(this);
 }

@@ -4,9 +4,9 @@
 // Synonyms: for each sentence, tick the more exact verb in place of "жить".
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
-#include "practice/TickKey.h"
+#include "app/rules/Answer.h"
 
-class TForm15 : public TForm {
+class TForm15 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -42,10 +42,10 @@ public:
     TCheckBox *CheckBox15 = nullptr;
     TCheckBox *CheckBox16 = nullptr;
 
-    // One box per sentence, in the form of its own verb: существовать, здравствует, обитают, кормился.
-    inline static const TickKey AnswerKey = {"CheckBox2", "CheckBox7", "CheckBox9", "CheckBox16"};
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit16.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit17.h"
+
+// Агрессивный; nothing chosen is wrong too.
+const AnswerKey &TForm16::Key() const
+{
+    static const AnswerKey key = {{Choose({"RadioButton3"}), WellDone}};
+    return key;
+}
 
 void TForm16::design()
 {
@@ -29,10 +35,8 @@ void TForm16::design()
 
 void TForm16::BitBtn1Click()
 {
-    // Агрессивный; nothing chosen is wrong too.
-    if (!Answer()->Checked()) {
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
         Feedback(WrongAnswer);
-        return;
-    }
-    Advance<TForm17>(this);
 }

@@ -4,8 +4,9 @@
 // Synonyms: which word means "враждебный, захватнический".
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
+#include "app/rules/Answer.h"
 
-class TForm16 : public TForm {
+class TForm16 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -14,11 +15,11 @@ public:
     TRadioButton *RadioButton2 = nullptr;
     TRadioButton *RadioButton3 = nullptr;
     TRadioButton *RadioButton4 = nullptr;
-    // The right answer.
-    TRadioButton *Answer() const { return RadioButton3; }
     TBitBtn *BitBtn1 = nullptr;
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit17.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit18.h"
+
+// Сжимать - разжимать, Сгибать - разгибать, Сводить - разводить.
+const AnswerKey &TForm17::Key() const
+{
+    static const AnswerKey key = {{Choose({"CheckBox1", "CheckBox2", "CheckBox4"}), WellDone}};
+    return key;
+}
 
 void TForm17::design()
 {
@@ -28,9 +34,8 @@ void TForm17::design()
 
 void TForm17::BitBtn1Click()
 {
-    if (!TicksMatch(this, AnswerKey)) {
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
         Feedback(WrongAnswer);
-        return;
-    }
-    Advance<TForm18>(this);
 }

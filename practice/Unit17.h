@@ -4,9 +4,9 @@
 // Antonyms: tick the verb pairs that are antonyms.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
-#include "practice/TickKey.h"
+#include "app/rules/Answer.h"
 
-class TForm17 : public TForm {
+class TForm17 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -18,10 +18,10 @@ public:
     TCheckBox *CheckBox6 = nullptr;
     TBitBtn *BitBtn1 = nullptr;
 
-    // Сжимать - разжимать, Сгибать - разгибать, Сводить - разводить.
-    inline static const TickKey AnswerKey = {"CheckBox1", "CheckBox2", "CheckBox4"};
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

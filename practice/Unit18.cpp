@@ -3,10 +3,16 @@
 #include "practice/Unit18.h"
 
 #include "toolkit/Accessibility.h"
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit19.h"
+
+// Хлеб - чёрствый, журнал - старый, воротник - грязный.
+const AnswerKey &TForm18::Key() const
+{
+    static const AnswerKey key = {{Choose({"CheckBox3", "CheckBox5", "CheckBox7"}), WellDone}};
+    return key;
+}
 
 void TForm18::design()
 {
@@ -42,9 +48,8 @@ void TForm18::design()
 
 void TForm18::BitBtn1Click()
 {
-    if (!TicksMatch(this, AnswerKey)) {
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
         Feedback(WrongAnswer);
-        return;
-    }
-    Advance<TForm19>(this);
 }

@@ -4,9 +4,9 @@
 // Antonyms: the antonym of "свежий" with bread, a magazine and a collar.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
-#include "practice/TickKey.h"
+#include "app/rules/Answer.h"
 
-class TForm18 : public TForm {
+class TForm18 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -27,10 +27,10 @@ public:
     TCheckBox *CheckBox9 = nullptr;
     TBitBtn *BitBtn1 = nullptr;
 
-    // Хлеб - чёрствый, журнал - старый, воротник - грязный.
-    inline static const TickKey AnswerKey = {"CheckBox3", "CheckBox5", "CheckBox7"};
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

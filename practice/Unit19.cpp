@@ -2,21 +2,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit19.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit20.h"
 #include "toolkit/Accessibility.h"
 
+// The antonyms of the cue words, row 1 first.
+const AnswerKey &TForm19::Key() const
+{
+    static const AnswerKey key = {{Type({{"Edit1", "сладкий"},
+                                         {"Edit2", "кончать"},
+                                         {"Edit3", "затишье"},
+                                         {"Edit4", "плотный"},
+                                         {"Edit5", "ленивый"},
+                                         {"Edit6", "длинный"},
+                                         {"Edit7", "темнота"}}),
+                                    WellDone}};
+    return key;
+}
+
 // Spaced for letters 24 pixels high, at which a space is 6 pixels wide.
-const TForm19::RowKey TForm19::RowKeys[RowCount] = {
-    {QStringLiteral("сладкий"), QStringLiteral("  с   л   а    д   к   и   й")},
-    {QStringLiteral("кончать"), QStringLiteral("  к   о   н    ч   а   т   ь")},
-    {QStringLiteral("затишье"), QStringLiteral("  з   а    т    и  ш   ь   е")},
-    {QStringLiteral("плотный"), QStringLiteral("  п   л   о    т   н   ы   й")},
-    {QStringLiteral("ленивый"), QStringLiteral("  л   е   н   и   в   ы   й")},
-    {QStringLiteral("длинный"), QStringLiteral("  д   л   и   н   н   ы   й")},
-    {QStringLiteral("темнота"), QStringLiteral("  т   е   м    н   о   т   а")},
+const QString TForm19::Spaced[RowCount] = {
+    QStringLiteral("  с   л   а    д   к   и   й"), QStringLiteral("  к   о   н    ч   а   т   ь"),
+    QStringLiteral("  з   а    т    и  ш   ь   е"), QStringLiteral("  п   л   о    т   н   ы   й"),
+    QStringLiteral("  л   е   н   и   в   ы   й"),  QStringLiteral("  д   л   и   н   н   ы   й"),
+    QStringLiteral("  т   е   м    н   о   т   а"),
 };
 
 void TForm19::design()
@@ -106,10 +116,11 @@ void TForm19::design()
     // A screen reader tells the rows apart by their cue words, and hears what
     // the grid shows: how many letters a row takes and which is in the frame.
     const TLabel *cues[RowCount] = {Label4, Label7, Label12, Label13, Label14, Label15, Label16};
+    const QMap<QString, QString> &words = Key().front().Wanted.Typed;
     for (int i = 0; i < RowCount; ++i) {
         Rows[i].Edit->setAccessibleName(cues[i]->Caption());
         Rows[i].Edit->setAccessibleDescription(QStringLiteral("%1 букв, %2-я буква — в выделенном столбце")
-                                                   .arg(RowKeys[i].Word.size())
+                                                   .arg(words.value(Rows[i].Edit->objectName()).size())
                                                    .arg(FramedLetter));
         Rows[i].Button->setAccessibleName(Rows[i].Button->text() + ": " + cues[i]->Caption());
     }
@@ -155,17 +166,16 @@ void TForm19::BitBtn7Click()
 void TForm19::judgeRow(int index)
 {
     const Row &row = Rows[index];
-    const RowKey &key = RowKeys[index];
-    if (row.Answer->Caption() == key.Solved)
+    if (row.Answer->Caption() == Spaced[index])
         return; // solved already: the button does nothing any more
-    if (row.Edit->Text() != key.Word) {
+    if (!JudgePart(this, Type({{row.Edit->objectName(), row.Edit->Text()}}))) {
         Feedback(WrongAnswer);
         return;
     }
-    row.Answer->SetCaption(key.Solved);
+    row.Answer->SetCaption(Spaced[index]);
     // The grid's letters are no text to a screen reader: it hears that the row
     // is solved, and its edit and button say so from now on.
-    Announce(row.Edit, QStringLiteral("Решено: ") + key.Word);
+    Announce(row.Edit, QStringLiteral("Решено: ") + row.Edit->Text());
     row.Edit->setAccessibleDescription(QStringLiteral("решено"));
     row.Button->setAccessibleDescription(QStringLiteral("решено"));
     // Nothing is to be replaced in a solved row: reached again, its word is
@@ -173,7 +183,7 @@ void TForm19::judgeRow(int index)
     row.Edit->SelectOnTab = false;
     ++SolvedCount;
     if (SolvedCount == RowCount)
-        Advance<TForm20>(this);
+        Solved(this);
 }
 
 TBitBtn *TForm19::DefaultButtonFor(QWidget *focused) const

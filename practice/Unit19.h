@@ -4,10 +4,11 @@
 // The antonym crossword: seven rows whose third letters spell антоним.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
+#include "app/rules/Answer.h"
 
 #include <array>
 
-class TForm19 : public TForm {
+class TForm19 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -67,14 +68,12 @@ public:
     TBitBtn *BitBtn7 = nullptr;
 
     static constexpr int RowCount = 7;
-    // Each row's answer word, and what its answer label shows once the row is
-    // solved: the word spaced out so that every letter stands in its own cell.
-    // The same text tells a solved row.
-    struct RowKey {
-        QString Word;
-        QString Solved;
-    };
-    static const RowKey RowKeys[RowCount];
+    // The key: each row's word, typed in its edit (Edit1 for row 1, and so on).
+    const AnswerKey &Key() const override;
+    // What each row's answer label shows once the row is solved: its word
+    // spaced out so that every letter stands in its own cell. The same text
+    // tells a solved row.
+    static const QString Spaced[RowCount];
     // The letter of each row that stands in the framed (red) column, counted from 1.
     static constexpr int FramedLetter = 3;
 

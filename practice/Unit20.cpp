@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit20.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit22.h"
+
+// Поступок - проступок; nothing chosen is wrong too.
+const AnswerKey &TForm20::Key() const
+{
+    static const AnswerKey key = {{Choose({"RadioButton2"}), WellDone}};
+    return key;
+}
 
 void TForm20::design()
 {
@@ -25,10 +31,8 @@ void TForm20::design()
 
 void TForm20::BitBtn1Click()
 {
-    // Поступок - проступок; nothing chosen is wrong too.
-    if (!Answer()->Checked()) {
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
         Feedback(WrongAnswer);
-        return;
-    }
-    Advance<TForm22>(this);
 }

@@ -4,19 +4,20 @@
 // Paronyms: which pair of words is a pair of paronyms.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
+#include "app/rules/Answer.h"
 
-class TForm20 : public TForm {
+class TForm20 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
     TRadioButton *RadioButton1 = nullptr;
     TRadioButton *RadioButton2 = nullptr;
     TRadioButton *RadioButton3 = nullptr;
-    // The right answer.
-    TRadioButton *Answer() const { return RadioButton2; }
     TBitBtn *BitBtn1 = nullptr;
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

@@ -2,12 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit21.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit23.h"
 #include "toolkit/Accessibility.h"
-#include "toolkit/Sound.h"
+
+// The word of each sentence that must be chosen (marked clBlue):
+// гоночный, преобразился, хлопотное, невыразительные, дружеским.
+const AnswerKey &TForm21::Key() const
+{
+    static const AnswerKey key = {{Choose({"Label4", "Label8", "Label11", "Label16", "Label19"}), WellDone}};
+    return key;
+}
 
 void TForm21::design()
 {
@@ -117,16 +123,8 @@ void TForm21::Label20Click()
 
 void TForm21::BitBtn1Click()
 {
-    // Only the key words are read: the click rule never leaves both words of
-    // a pair chosen, so five marked key words are five right sentences.
-    for (TLabel *key : KeyWords())
-        if (key->FontColor() != clBlue) {
-            Feedback(WrongAnswer);
-            return;
-        }
-    TForm23 *congratulation = Advance<TForm23>(this);
-    // The applause holds the only thread: the screen is drawn before it starts.
-    congratulation->Update();
-    PlaySound("applause.wav");
-    congratulation->RetellFocus();
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
+        Feedback(WrongAnswer);
 }

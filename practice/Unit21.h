@@ -4,11 +4,12 @@
 // Paronyms: choose the right word of each bracketed pair; then the end of the chain.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
+#include "app/rules/Answer.h"
 
 #include <QList>
 #include <QPair>
 
-class TForm21 : public TForm {
+class TForm21 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -34,9 +35,7 @@ public:
     TLabel *Label21 = nullptr;
     TBitBtn *BitBtn1 = nullptr;
 
-    // The word of each sentence that must be chosen (marked clBlue):
-    // гоночный, преобразился, хлопотное, невыразительные, дружеским.
-    QList<TLabel *> KeyWords() const { return {Label4, Label8, Label11, Label16, Label19}; }
+    const AnswerKey &Key() const override;
 
     void Label3Click();
     void Label4Click();

@@ -3,10 +3,16 @@
 #include "practice/Unit22.h"
 
 #include "toolkit/Accessibility.h"
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit21.h"
+
+// Sentence 4: "за большие проступки"; the right answer shows no box.
+const AnswerKey &TForm22::Key() const
+{
+    static const AnswerKey key = {{Choose({"RadioButton4"}), QString()}};
+    return key;
+}
 
 void TForm22::design()
 {
@@ -46,10 +52,8 @@ void TForm22::design()
 
 void TForm22::BitBtn1Click()
 {
-    // Sentence 4: "за большие проступки"; the right answer shows no dialog.
-    if (!Answer()->Checked()) {
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
+    else
         Feedback(WrongAnswer);
-        return;
-    }
-    AdvanceWithoutDialog<TForm21>(this);
 }

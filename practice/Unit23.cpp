@@ -3,6 +3,7 @@
 #include "practice/Unit23.h"
 
 #include "app/rules/Look.h"
+#include "toolkit/Sound.h"
 
 void TForm23::design()
 {
@@ -16,4 +17,12 @@ void TForm23::design()
     // bkClose: it only hides this screen; the program goes on.
     BitBtn1 = new TBitBtn(this, "BitBtn1", {440, 448, 137, 65}, "Выход", bkClose, Times(32, fsRegular, clWindowText),
                           0);
+}
+
+void TForm23::Reached()
+{
+    // The applause holds the only thread: the screen is drawn before it starts.
+    Update();
+    PlaySound("applause.wav");
+    RetellFocus();
 }

@@ -2,11 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit7.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit8.h"
 #include "toolkit/Accessibility.h"
+
+// Two answers are accepted: "Усталый вид" with either of the other two вид
+// phrases, and on the right the two figurative senses of сжать.
+const AnswerKey &TForm7::Key() const
+{
+    static const AnswerKey key = {
+        {Choose({"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5"}), WellDone},
+        {Choose({"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}), WellDoneQuiet},
+    };
+    return key;
+}
 
 void TForm7::design()
 {
@@ -35,10 +45,8 @@ void TForm7::design()
 
 void TForm7::BitBtn1Click()
 {
-    if (TicksMatch(this, FirstKey))
-        Advance<TForm8>(this);
-    else if (TicksMatch(this, SecondKey))
-        Advance<TForm8>(this, WellDoneQuiet);
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
     else
         Feedback(WrongAnswer);
 }

@@ -4,9 +4,9 @@
 // The phrase exercise: homonyms on the left (вид), one polysemous word on the right (сжать).
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
-#include "practice/TickKey.h"
+#include "app/rules/Answer.h"
 
-class TForm7 : public TForm {
+class TForm7 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -23,10 +23,8 @@ public:
 
     void BitBtn1Click();
 
-    // Two answers are accepted: "Усталый вид" with either of the other two
-    // вид phrases, and on the right the two figurative senses of сжать.
-    inline static const TickKey FirstKey = {"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5"};
-    inline static const TickKey SecondKey = {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit8.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit9.h"
+
+// коса, петрушка and кашка are homonyms; кисть is one word with several meanings.
+const AnswerKey &TForm8::Key() const
+{
+    static const AnswerKey key = {{Choose({"CheckBox2", "CheckBox3", "CheckBox4"}), WellDone}};
+    return key;
+}
 
 void TForm8::design()
 {
@@ -40,8 +46,8 @@ void TForm8::design()
 
 void TForm8::BitBtn1Click()
 {
-    if (TicksMatch(this, AnswerKey))
-        Advance<TForm9>(this);
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
     else
         Feedback(WrongAnswer);
 }

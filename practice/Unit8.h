@@ -4,9 +4,9 @@
 // The picture exercise: which of four pictured words are homonyms.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
-#include "practice/TickKey.h"
+#include "app/rules/Answer.h"
 
-class TForm8 : public TForm {
+class TForm8 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -22,8 +22,8 @@ public:
 
     void BitBtn1Click();
 
-    // коса, петрушка and кашка are homonyms; кисть is one word with several meanings.
-    inline static const TickKey AnswerKey = {"CheckBox2", "CheckBox3", "CheckBox4"};
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

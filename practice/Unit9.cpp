@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Unit9.h"
 
-#include "app/rules/Advance.h"
+#include "app/rules/Chain.h"
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
-#include "practice/Unit10.h"
 #include "toolkit/Accessibility.h"
+
+// омонимы: the fox sisters and the mushrooms are both лисички.
+const AnswerKey &TForm9::Key() const
+{
+    static const AnswerKey key = {{Choose({"RadioButton1"}), WellDone}};
+    return key;
+}
 
 void TForm9::design()
 {
@@ -36,8 +42,8 @@ void TForm9::design()
 
 void TForm9::BitBtn1Click()
 {
-    if (Answer()->Checked())
-        Advance<TForm10>(this);
+    if (const RightAnswer *right = Judge(this, Choices(this)))
+        Solved(this, right->Praise);
     else
         Feedback(WrongAnswer);
 }

@@ -4,8 +4,9 @@
 // Verse question: лисички, the fox sisters and the mushrooms.
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
+#include "app/rules/Answer.h"
 
-class TForm9 : public TForm {
+class TForm9 : public TForm, public Exercise {
     Q_OBJECT
 public:
     TLabel *Label1 = nullptr;
@@ -20,11 +21,11 @@ public:
     TRadioButton *RadioButton2 = nullptr;
     TRadioButton *RadioButton3 = nullptr;
     TRadioButton *RadioButton4 = nullptr;
-    // The right answer.
-    TRadioButton *Answer() const { return RadioButton1; }
     TBitBtn *BitBtn1 = nullptr;
 
     void BitBtn1Click();
+
+    const AnswerKey &Key() const override;
 
 protected:
     void design() override;

@@ -3,12 +3,7 @@
 #include "theory/Unit1.h"
 
 #include "app/rules/Look.h"
-#include "app/rules/OpenScreen.h"
-#include "theory/Unit2.h"
-#include "theory/Unit4.h"
-#include "theory/Unit5.h"
-#include "theory/Unit6.h"
-#include "practice/Unit7.h"
+#include "app/rules/Chain.h"
 
 void TForm1::design()
 {
@@ -36,25 +31,25 @@ void TForm1::design()
 
 void TForm1::Label2Click()
 {
-    OpenScreen<TForm2>();
+    FollowLink(Label2);
 }
 
 void TForm1::Label3Click()
 {
-    OpenScreen<TForm4>();
+    FollowLink(Label3);
 }
 
 void TForm1::Label4Click()
 {
-    OpenScreen<TForm5>();
+    FollowLink(Label4);
 }
 
 void TForm1::Label5Click()
 {
-    OpenScreen<TForm6>();
+    FollowLink(Label5);
 }
 
 void TForm1::BitBtn1Click()
 {
-    OpenScreen<TForm7>();
+    FollowLink(BitBtn1);
 }

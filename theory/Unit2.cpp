@@ -3,8 +3,7 @@
 #include "theory/Unit2.h"
 
 #include "app/rules/Look.h"
-#include "app/rules/OpenScreen.h"
-#include "theory/Unit3.h"
+#include "app/rules/Chain.h"
 
 void TForm2::design()
 {
@@ -43,7 +42,7 @@ void TForm2::design()
 // The new page is shown first, so that it already covers this one when it goes.
 void TForm2::BitBtn1Click()
 {
-    OpenScreen<TForm3>();
+    FollowLink(BitBtn1);
     Close();
 }
 

@@ -3,8 +3,7 @@
 #include "theory/Unit6.h"
 
 #include "app/rules/Look.h"
-#include "app/rules/OpenScreen.h"
-#include "practice/Unit7.h"
+#include "app/rules/Chain.h"
 
 void TForm6::design()
 {
@@ -35,7 +34,7 @@ void TForm6::design()
 void TForm6::BitBtn1Click()
 {
     Close();
-    OpenScreen<TForm7>();
+    FollowLink(BitBtn1);
 }
 
 void TForm6::BitBtn2Click()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Dialogs.h"
+#include "toolkit/Guard.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,8 +12,46 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <deque>
+#include <utility>
+
 namespace {
+struct Request {
+    QPointer<QMessageBox> Box;
+    std::function<void()> Afterwards;
+};
+
 QMessageBox *shown = nullptr;
+std::deque<Request> waiting; // asked for while another box was open, oldest first
+
+void openFirstWaiting();
+
+void open(QMessageBox *box, std::function<void()> afterwards)
+{
+    shown = box;
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    QObject::connect(box, &QDialog::finished, box, [box, previous, afterwards = std::move(afterwards)] {
+        box->deleteLater();
+        shown = nullptr;
+        if (previous)
+            previous->activateWindow();
+        if (afterwards)
+            Guard(afterwards);
+        openFirstWaiting();
+    });
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+}
+
+void openFirstWaiting()
+{
+    while (!shown && !waiting.empty()) {
+        Request next = std::move(waiting.front());
+        waiting.pop_front();
+        if (next.Box)
+            open(next.Box, std::move(next.Afterwards));
+    }
+}
 
 void centre(QMessageBox *box)
 {
@@ -22,23 +61,37 @@ void centre(QMessageBox *box)
               screen.top() + (screen.height() - outer.height()) / 2);
 }
 
-// The window manager frames the box only once it is mapped, so that it was
+// Centred and given the keyboard once it is on its way to the screen with
+// its size: without a window manager nothing else would activate it. The
+// window manager frames the box only once it is mapped, so that it was
 // centred by its inner area: whenever the box is put on screen or moved
 // with a frame other than the one it was centred with, it is centred again.
 // A pupil's drag keeps the frame, and the box stays where it is dropped.
-class CentredWhenFramed : public QObject {
+class Placement : public QObject {
 public:
-    explicit CentredWhenFramed(QMessageBox *box)
-        : Box(box)
+    explicit Placement(QMessageBox *box)
+        : QObject(box)
+        , Box(box)
     {
+        box->installEventFilter(this);
         box->winId(); // its window exists from now on
         box->windowHandle()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() != QEvent::Expose && e->type() != QEvent::Move)
+        if (watched == Box && e->type() == QEvent::Show) {
+            QMetaObject::invokeMethod(
+                Box,
+                [box = Box] {
+                    centre(box);
+                    box->activateWindow();
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
+        if (watched == Box || (e->type() != QEvent::Expose && e->type() != QEvent::Move))
             return false;
         const QMargins frame = Box->windowHandle()->frameMargins();
         if (frame != CentredWith) {
@@ -59,36 +112,29 @@ QMessageBox *ActiveMessageDlg()
     return shown;
 }
 
-void MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int)
+void OpenModalBox(QMessageBox *box, std::function<void()> afterwards)
 {
-    QPointer<QWidget> previous = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), message, QMessageBox::NoButton);
-    box.setObjectName(QStringLiteral("MessageDlg"));
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    if (auto *row = box.findChild<QDialogButtonBox *>())
+    if (shown)
+        waiting.push_back({box, std::move(afterwards)});
+    else
+        open(box, std::move(afterwards));
+}
+
+void MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int, std::function<void()> afterwards)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), message, QMessageBox::NoButton);
+    box->setObjectName(QStringLiteral("MessageDlg"));
+    QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    if (auto *row = box->findChild<QDialogButtonBox *>())
         row->setCenterButtons(true);
     // The style lets the text be selected, and a click would then take the
     // focus from "OK": Space would no longer dismiss the dialog.
-    if (auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+    if (auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
         text->setFocusPolicy(Qt::NoFocus);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // Centre and activate once the box has its size; without a window
-    // manager nothing else would give it the keyboard.
-    QMetaObject::invokeMethod(
-        &box,
-        [&box] {
-            centre(&box);
-            box.activateWindow();
-        },
-        Qt::QueuedConnection);
-    CentredWhenFramed centred(&box);
-    QMessageBox *outer = shown;
-    shown = &box;
-    box.exec();
-    shown = outer;
-    if (previous)
-        previous->activateWindow();
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    new Placement(box);
+    OpenModalBox(box, std::move(afterwards));
 }

@@ -1,18 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The message box of the screens.
+// The message box of the screens, and the rule every modal box of the
+// program keeps: one at a time, and none waits in place.
 #include <QString>
+
+#include <functional>
+
+class QMessageBox;
 
 enum TMsgDlgType { mtInformation };
 enum TMsgDlgBtn { mbOK };
 
 // Shows an application-modal information box with its text and one "OK"
-// button, centred on the primary screen, and returns once it is dismissed
-// (OK, Enter, Space, Esc or the close box all end it the same way, so it
-// gives no result).
-void MessageDlg(const QString &message, TMsgDlgType type, TMsgDlgBtn buttons, int helpContext);
+// button, centred on the primary screen, and returns at once; `afterwards`
+// runs once the box is dismissed (OK, Enter, Space, Esc or the close box all
+// end it the same way, so it gives no result), with the keyboard back on the
+// window that had it before.
+void MessageDlg(const QString &message, TMsgDlgType type, TMsgDlgBtn buttons, int helpContext,
+                std::function<void()> afterwards = {});
 
-// The message box being shown, if any (for tests and accessibility).
-class QMessageBox;
+// Opens a modal box the caller has made, which it owns from now on, and
+// returns at once; `afterwards` runs when the box is dismissed. At most one
+// modal box is open at a time: a box asked for while another is open waits,
+// and opens when every box asked for before it has been dismissed and their
+// `afterwards` have run. Nothing asked for is dropped, so each step after a
+// box still runs, in the order the boxes were asked for.
+void OpenModalBox(QMessageBox *box, std::function<void()> afterwards = {});
+
+// The modal box open now, if any (for tests and accessibility).
 QMessageBox *ActiveMessageDlg();

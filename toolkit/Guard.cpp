@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Guard.h"
+#include "toolkit/Dialogs.h"
 
 #include <QMessageBox>
 
@@ -26,7 +27,5 @@ void Guard(const std::function<void()> &handler)
 
 void ShowException(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, Caption, message, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    OpenModalBox(new QMessageBox(QMessageBox::Critical, Caption, message, QMessageBox::Ok));
 }

@@ -8,7 +8,8 @@
 #include <functional>
 
 void Guard(const std::function<void()> &handler);
-// The error box, application-modal, under the caption SetErrorCaption gave.
+// Opens the error box, application-modal, under the caption SetErrorCaption
+// gave, and returns at once (one modal box at a time: see OpenModalBox).
 void ShowException(const QString &message);
 // The program's title, which the error box carries.
 void SetErrorCaption(const QString &caption);

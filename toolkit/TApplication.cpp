@@ -7,6 +7,7 @@
 #include "toolkit/Keyboard.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TGraphics.h"
+#include "toolkit/TJPEGImage.h"
 #include "toolkit/TStyle.h"
 #include "toolkit/WindowBands.h"
 #include "toolkit/WindowFrames.h"
@@ -18,6 +19,10 @@
 #include <QTranslator>
 
 #include <exception>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 TApplication *Application = nullptr;
 
@@ -128,6 +133,21 @@ void TApplication::formDestroyed(TForm *form)
     MinimizedWithMain.removeOne(form);
     if (MainForm == form)
         MainForm = nullptr;
+    // Once the window and its controls are gone (they go after this signal).
+    if (!ReleasePending) {
+        ReleasePending = true;
+        QMetaObject::invokeMethod(this, &TApplication::releaseUnused, Qt::QueuedConnection);
+    }
+}
+
+void TApplication::releaseUnused()
+{
+    ReleasePending = false;
+    // What the destroyed windows alone showed and used goes back to the system.
+    TJPEGImage::ReleaseUnused();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 QList<TForm *> TApplication::Forms() const

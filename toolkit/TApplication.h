@@ -59,6 +59,7 @@ private:
     void formStateChanged(TForm *form);
     void formClosed(TForm *form, bool hadKeyboard);
     void formDestroyed(TForm *form);
+    void releaseUnused();
     void workAreaChanged();
     void destroyForms();
 
@@ -68,6 +69,7 @@ private:
     bool Arranging = false;
     bool TerminationFlag = false;
     bool Looping = false; // inside Run's event loop
+    bool ReleasePending = false; // releaseUnused() is queued
     // Hears of the window system's changes of a window's frame, where it needs
     // hearing (WindowFrames.h); goes before the application does.
     std::unique_ptr<QAbstractNativeEventFilter> FrameWatch;

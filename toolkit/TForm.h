@@ -120,6 +120,7 @@ private:
     static bool mouseButtonHeld();
     QMargins frameMargins() const; // frame and title bar, where known
     void finishDesign();
+    static void releaseClosedWindowBuffers();
 
     QWidget *ClientArea = nullptr;
     QWidget *Scroller = nullptr;
@@ -134,6 +135,7 @@ private:
     int Reasked = 0; // times the latest size was asked again after a late answer
     bool Designed = false;
     bool Placing = false;
+    bool ClosedForGood = false; // hidden by Close() and waiting to be released
     QList<QPair<int, QWidget *>> TabStops;
     QList<QWidget *> AfterWords;
     static quint64 ShownCount; // calls of Show(), to tell whether a window was shown since

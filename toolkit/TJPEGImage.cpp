@@ -90,6 +90,13 @@ bool decodeInto(const unsigned char *data, unsigned long size, QImage *out, QByt
     return true;
 }
 
+// The decoded pictures by resource path.
+QHash<QString, QImage> &decodedPictures()
+{
+    static QHash<QString, QImage> decoded;
+    return decoded;
+}
+
 } // namespace
 
 QImage TJPEGImage::decode(const QByteArray &data)
@@ -110,7 +117,7 @@ QImage TJPEGImage::decode(const QByteArray &data)
 
 void TJPEGImage::LoadFromResource(const QString &path)
 {
-    static QHash<QString, QImage> decoded;
+    QHash<QString, QImage> &decoded = decodedPictures();
     auto it = decoded.constFind(path);
     if (it != decoded.constEnd()) {
         Image = *it;
@@ -121,4 +128,10 @@ void TJPEGImage::LoadFromResource(const QString &path)
         throw EJPEGError(("JPEG error: cannot open picture " + path).toStdString());
     Image = decode(file.readAll());
     decoded.insert(path, Image);
+}
+
+void TJPEGImage::ReleaseUnused()
+{
+    // A picture held by the table alone shows on no window.
+    decodedPictures().removeIf([](const QHash<QString, QImage>::iterator it) { return it->isDetached(); });
 }

@@ -21,8 +21,11 @@ public:
     static QImage decode(const QByteArray &data);
 
     // Loads a picture embedded in the program (a Qt resource path such as
-    // ":/pictures/menu-arrows.jpg"). Each picture is decoded once and shared.
+    // ":/pictures/menu-arrows.jpg"). A picture is decoded once and shared
+    // while any picture object holds it.
     void LoadFromResource(const QString &path);
+    // Forgets the decoded pictures no picture object holds any more.
+    static void ReleaseUnused();
 
     const QImage &image() const { return Image; }
     // What the picture shows, in words: the text of its comment marker, if any.

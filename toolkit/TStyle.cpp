@@ -9,6 +9,10 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#ifdef WORD_GROUPS_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
 
 // The shared palette with the colours of this one, in its colour group.
@@ -56,7 +60,45 @@ template <class Draw> void withSharedPalette(QHash<QByteArray, QPalette> &looks,
         draw(option);
 }
 
+// The family the font set-up puts in the place of one not installed, asked
+// of fontconfig directly: through QFontInfo, Qt would load a font of its own
+// for the name and gather its list of stand-ins for every script first.
+QString standInFamily(const QString &name)
+{
+    QString family;
+#ifdef WORD_GROUPS_FONTCONFIG
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.toUtf8().constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    if (FcPattern *match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8 *matched = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
+            family = QString::fromUtf8(reinterpret_cast<const char *>(matched));
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+#else
+    Q_UNUSED(name);
+#endif
+    return family;
+}
+
 } // namespace
+
+TFontSetUp::TFontSetUp()
+{
+#ifdef WORD_GROUPS_FONTCONFIG
+    Reading = std::thread([] { FcInit(); });
+#endif
+}
+
+void TFontSetUp::Wait()
+{
+    if (Reading.joinable())
+        Reading.join();
+}
 
 const TFontFamily &InstalledFamily(const QString &name)
 {
@@ -65,8 +107,13 @@ const TFontFamily &InstalledFamily(const QString &name)
     if (it != resolved.constEnd())
         return *it;
     TFontFamily found;
-    found.Family = QFontDatabase::families().contains(name, Qt::CaseInsensitive) ? name
-                                                                                 : QFontInfo(QFont(name)).family();
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(name, Qt::CaseInsensitive))
+        found.Family = name;
+    else if (const QString standIn = standInFamily(name); installed.contains(standIn))
+        found.Family = standIn;
+    else
+        found.Family = QFontInfo(QFont(name)).family();
     found.Cyrillic = QFontDatabase::writingSystems(found.Family).contains(QFontDatabase::Cyrillic);
     return *resolved.insert(name, found);
 }

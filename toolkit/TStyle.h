@@ -8,6 +8,8 @@
 #include <QProxyStyle>
 #include <QString>
 
+#include <thread>
+
 // The installed family a design's font name is drawn in, and whether that
 // family has the Cyrillic letters.
 struct TFontFamily {
@@ -20,6 +22,19 @@ struct TFontFamily {
 // for a family that is not installed makes Qt look for stand-ins again for
 // every sort of font.
 const TFontFamily &InstalledFamily(const QString &name);
+
+// Reads the system's font set-up on a thread of its own from its creation
+// until Wait(): made just before the application object, the reading
+// overlaps the connection to the display, and the first text finds it done.
+class TFontSetUp {
+public:
+    TFontSetUp();
+    ~TFontSetUp() { Wait(); }
+    void Wait();
+
+private:
+    std::thread Reading;
+};
 
 // Fusion caches what it draws under keys that include the palette's
 // cacheKey(), which Qt makes different for every widget: so no drawing was

@@ -39,7 +39,8 @@ add_source_entry() {
 # mouse buttons it asks the X server about (the tests also talk to the X
 # server through it).
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 fontconfig
-    libcanberra-dev libcanberra-pulse libasound2-dev libsndfile1-dev libxcb1-dev qt6-translations-l10n)
+    libcanberra-dev libcanberra-pulse libasound2-dev libsndfile1-dev libxcb1-dev libfontconfig-dev
+    qt6-translations-l10n)
 
 # What the sanitizer build and the fuzzers need.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev)

@@ -16,6 +16,7 @@
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
@@ -81,6 +82,11 @@ bool whileDialogShows(const std::function<void()> &action, const std::function<b
     });
     watcher.start();
     action();
+    // The dialog opens without waiting: until the watcher has dismissed it.
+    // (the watcher's timer wakes the wait)
+    const QDeadlineTimer deadline(5000);
+    while (!(shown && !ActiveMessageDlg()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!shown)
         qWarning("no dialog was shown");
     return taken;

@@ -41,7 +41,7 @@ export QT_QPA_PLATFORM="offscreen:configfile=$config" QT_SCALE_FACTOR=$scale
 GALLERY=(1 2 7 8 9 10 19-solved 21-marked 23 feedback)
 
 # Renders the gallery's shots to DIR, in 256 colours and without metadata, to
-# keep the repository small.
+# keep the repository small. DIR holds only those shots afterwards.
 render_gallery() {
   install_packages imagemagick
   # The shots alone: a folder of other screenshots inside (windows/) stays.
@@ -55,7 +55,12 @@ render_gallery() {
 
 case $mode in
   --gallery)
-    render_gallery docs/screenshots
+    # Only the shots drawn here are replaced: docs/screenshots also holds
+    # pictures made elsewhere (windows/, under Wine).
+    fresh=$(mktemp -d)
+    trap 'rm -f "$config"; rm -rf "$fresh"' EXIT
+    render_gallery "$fresh"
+    cp "$fresh"/*.png docs/screenshots/
     ;;
   --check-gallery)
     fresh=${3:-build/gallery-now}
@@ -65,6 +70,17 @@ case $mode in
       # compare exits 0 only when no pixel differs.
       compare -metric AE "docs/screenshots/$name" "$fresh/$name" null: 2>/dev/null || stale+=("$name")
     done
+    # A picture of the gallery the repository holds but this folder lost
+    # (those made under Wine too), where the sources are a git checkout.
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+      gone=$(git ls-files --deleted -- docs/screenshots)
+      if [ -n "$gone" ]; then
+        echo "Pictures of the gallery are gone from docs/screenshots:"
+        printf '  %s\n' $gone
+        echo "Bring them back with: git checkout -- docs/screenshots"
+        exit 1
+      fi
+    fi
     if [ ${#stale[@]} -gt 0 ]; then
       echo "The README's gallery is out of date: these images differ from what the program shows now"
       echo "(the fresh ones are in $fresh):"

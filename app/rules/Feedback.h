@@ -6,14 +6,18 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 inline const QString WellDone = QStringLiteral("Молодец!");
 inline const QString WellDoneQuiet = QStringLiteral("Молодец"); // the second accepted answer of the first exercise
 inline const QString WrongAnswer = QStringLiteral("Ответ неправильный! Попробуй ещё раз!");
 inline const QString NotHomophonesButHomonyms = QStringLiteral("Это не омофоны, а ОМОНИМЫ!");
 inline const QString NotHomophonesButHomoforms = QStringLiteral("Это не омофоны, а ОМОФОРМЫ!");
 
-// Shows the feedback dialog and returns once the pupil has dismissed it.
-inline void Feedback(const QString &text)
+// Shows the feedback dialog and returns at once; `afterwards` runs once the
+// pupil has dismissed it.
+inline void Feedback(const QString &text, std::function<void()> afterwards = {})
 {
-    MessageDlg(text, mtInformation, mbOK, 0);
+    MessageDlg(text, mtInformation, mbOK, 0, std::move(afterwards));
 }

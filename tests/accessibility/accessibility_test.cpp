@@ -494,6 +494,7 @@ private slots:
             box->buttons().constFirst()->click();
         });
         Feedback(WrongAnswer);
+        QVERIFY(untilBoxesDismissed());
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(text, WrongAnswer);
     }

@@ -8,7 +8,7 @@
 //
 // The program runs as its entry runs it, in the real event loop; the run is
 // driven from inside that loop. After every event the outcome is judged
-// against the screens' own answer keys and the moves between screens: a right
+// against the tests' own table of the chain (tests/support/chain.json) and the moves between screens: a right
 // answer closes its screen and opens exactly its successor, with its success
 // text; a wrong answer shows the wrong-answer text and leaves the screen as
 // it was; no other event opens or closes a screen it may not, and no dialog
@@ -19,26 +19,11 @@
 //   WORD_GROUPS_RANDOM_EVENTS  number of events (default 2000)
 //   WORD_GROUPS_RANDOM_SEED    seed (default: the two seeds of the short run)
 //   WORD_GROUPS_RANDOM_TRACE   print every event as it goes
+#include "app/rules/Feedback.h"
 #include "tests/support/Chain.h"
 #include "toolkit/TGraphics.h"
-#include "practice/TickKey.h"
 #include "practice/Unit10.h"
-#include "practice/Unit11.h"
-#include "practice/Unit12.h"
-#include "practice/Unit13.h"
-#include "practice/Unit14.h"
-#include "practice/Unit15.h"
-#include "practice/Unit16.h"
-#include "practice/Unit17.h"
-#include "practice/Unit18.h"
 #include "practice/Unit19.h"
-#include "practice/Unit20.h"
-#include "practice/Unit21.h"
-#include "practice/Unit22.h"
-#include "practice/Unit23.h"
-#include "practice/Unit7.h"
-#include "practice/Unit8.h"
-#include "practice/Unit9.h"
 
 #include <QDir>
 #include <QMenu>
@@ -143,7 +128,7 @@ QStringList differences(const Snapshot &before, const Snapshot &after)
     return changed;
 }
 
-// ---- what an event that judges an answer must do, by the screens' own keys
+// ---- what an event that judges an answer must do, by the tests' own table
 
 enum class Outcome {
     NotJudging, // a control that judges no answer
@@ -151,8 +136,8 @@ enum class Outcome {
     Right, // success text, the screen closes, its successor opens
     Wrong, // the wrong-answer text; nothing else changes
     Hint, // the hunt's homonym or homoform text; nothing else changes
-    RowSolved, // a crossword row solved before the seventh: its answer shows, no dialog
-    WordFound, // a homophone found before the fourth: it turns blue, no dialog
+    RowSolved, // a crossword row solved before the last: its answer shows, no dialog
+    WordFound, // a right word found before the last: it turns blue, no dialog
     Leaves, // the completion screen's "Выход": it closes, nothing opens
 };
 
@@ -163,106 +148,124 @@ struct Expected {
     {
     }
     Outcome outcome;
-    QString text; // the dialog text of a right answer; empty for none
+    QString text; // the dialog text of a right answer or a hint; empty for none
 };
 
-template <class T> Expected ticksJudged(const TForm *form)
+// How a screen judges, by its row of the table: word by word (the press that
+// judges is one of its words), row by row (words typed), or as a whole.
+enum class Judged { Whole, ByWords, ByRows };
+
+Judged judgedBy(const chain::Key &key)
 {
-    return TicksMatch(form, T::AnswerKey) ? Expected{Outcome::Right, WellDone} : Expected{Outcome::Wrong};
+    if (!key.typed.isEmpty())
+        return Judged::ByRows;
+    return key.chosen.contains(key.judge) ? Judged::ByWords : Judged::Whole;
 }
 
-template <class T> Expected choiceJudged(const TForm *form, const QString &success = WellDone)
+const chain::Key *keyOf(const QObject *form)
 {
-    return static_cast<const T *>(form)->Answer()->Checked() ? Expected{Outcome::Right, success}
-                                                             : Expected{Outcome::Wrong};
+    const auto found = chain::keys().find(className(form));
+    return found == chain::keys().end() || className(form) == chain::Completion() ? nullptr : &found->second;
 }
 
-// What pressing control (a button, or a word of the hunt) must do on form, in
-// the state it is in before the press.
+bool marked(const TLabel *word)
+{
+    return word->FontColor() == clBlue;
+}
+
+// The key's words that are marked.
+qsizetype wordsFound(const TForm *form, const chain::Key &key)
+{
+    qsizetype found = 0;
+    for (const QString &name : key.chosen)
+        if (const auto *word = form->findChild<const TLabel *>(name))
+            found += marked(word);
+    return found;
+}
+
+bool rowSolved(const TForm *form, const chain::Key &key, qsizetype row)
+{
+    for (const TLabel *label : form->findChildren<TLabel *>())
+        if (label->Caption() == key.spaced[row])
+            return true;
+    return false;
+}
+
+qsizetype rowsSolved(const TForm *form, const chain::Key &key)
+{
+    qsizetype solved = 0;
+    for (qsizetype row = 0; row < key.typed.size(); ++row)
+        solved += rowSolved(form, key, row);
+    return solved;
+}
+
+// Every control chosen on the screen: boxes ticked, radio buttons chosen, words marked.
+QStringList chosenOn(const TForm *form)
+{
+    QStringList chosen;
+    for (const QWidget *c : form->findChildren<QWidget *>()) {
+        const auto *button = qobject_cast<const QAbstractButton *>(c);
+        const auto *word = qobject_cast<const TLabel *>(c);
+        if ((button && button->isCheckable() && button->isChecked()) || (word && word->OnClick && marked(word)))
+            chosen << c->objectName();
+    }
+    chosen.sort();
+    return chosen;
+}
+
+bool sameChoice(const QStringList &chosen, QStringList wanted)
+{
+    wanted.sort();
+    return chosen == wanted;
+}
+
+// What pressing control (a button, or a word) must do on form, in the state
+// it is in before the press.
 Expected judgingOf(const TForm *form, const QWidget *control)
 {
     const QString name = control->objectName();
-    if (auto *hunt = qobject_cast<const TForm10 *>(form)) {
+    if (className(form) == chain::Completion())
+        return name == chain::keys().at(chain::Completion()).judge ? Expected{Outcome::Leaves} : Expected{};
+    const chain::Key *key = keyOf(form);
+    if (!key)
+        return {};
+    switch (judgedBy(*key)) {
+    case Judged::ByWords: {
         auto *word = qobject_cast<const TLabel *>(control);
         if (!word || !word->OnClick)
             return {};
-        if (!hunt->RightWords().contains(const_cast<TLabel *>(word)))
-            return {Outcome::Hint};
-        if (word->FontColor() == clBlue)
+        if (!key->chosen.contains(name))
+            return {Outcome::Hint, key->hints.count(name) ? key->hints.at(name) : WrongAnswer};
+        if (marked(word))
             return {Outcome::None};
-        return hunt->FoundCount == TForm10::WordsToFind - 1 ? Expected{Outcome::Right, WellDone}
-                                                            : Expected{Outcome::WordFound};
+        return wordsFound(form, *key) == key->chosen.size() - 1 ? Expected{Outcome::Right, key->feedback}
+                                                                : Expected{Outcome::WordFound};
     }
-    if (auto *crossword = qobject_cast<const TForm19 *>(form)) {
-        const int row = name.startsWith(QLatin1String("BitBtn")) ? name.mid(6).toInt() : 0;
-        if (row < 1 || row > TForm19::RowCount)
+    case Judged::ByRows: {
+        const qsizetype row = key->enters.indexOf(name);
+        if (row < 0)
             return {};
-        const TForm19::RowKey &key = TForm19::RowKeys[row - 1];
-        for (const TLabel *label : form->findChildren<TLabel *>())
-            if (label->Caption() == key.Solved)
-                return {Outcome::None}; // solved already
-        const auto *edit = form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(row));
-        if (!edit || edit->text() != key.Word)
+        if (rowSolved(form, *key, row))
+            return {Outcome::None};
+        const auto *edit = form->findChild<QLineEdit *>(key->edits[row]);
+        if (!edit || edit->text() != key->typed[row])
             return {Outcome::Wrong};
-        return crossword->SolvedCount == TForm19::RowCount - 1 ? Expected{Outcome::Right, WellDone}
+        return rowsSolved(form, *key) == key->typed.size() - 1 ? Expected{Outcome::Right, key->feedback}
                                                                : Expected{Outcome::RowSolved};
     }
-    if (name != QLatin1String("BitBtn1"))
+    case Judged::Whole:
+        break;
+    }
+    if (name != key->judge)
         return {};
-    const QString screen = className(form);
-    if (screen == "TForm7") {
-        if (TicksMatch(form, TForm7::FirstKey))
-            return {Outcome::Right, WellDone};
-        if (TicksMatch(form, TForm7::SecondKey))
-            return {Outcome::Right, WellDoneQuiet};
-        return {Outcome::Wrong};
-    }
-    if (screen == "TForm8")
-        return ticksJudged<TForm8>(form);
-    if (screen == "TForm13")
-        return ticksJudged<TForm13>(form);
-    if (screen == "TForm14")
-        return ticksJudged<TForm14>(form);
-    if (screen == "TForm15")
-        return ticksJudged<TForm15>(form);
-    if (screen == "TForm17")
-        return ticksJudged<TForm17>(form);
-    if (screen == "TForm18")
-        return ticksJudged<TForm18>(form);
-    if (screen == "TForm9")
-        return choiceJudged<TForm9>(form);
-    if (screen == "TForm11")
-        return choiceJudged<TForm11>(form);
-    if (screen == "TForm12")
-        return choiceJudged<TForm12>(form);
-    if (screen == "TForm16")
-        return choiceJudged<TForm16>(form);
-    if (screen == "TForm20")
-        return choiceJudged<TForm20>(form);
-    if (screen == "TForm22")
-        return choiceJudged<TForm22>(form, QString()); // no dialog
-    if (auto *paronyms = qobject_cast<const TForm21 *>(form)) {
-        for (const TLabel *word : paronyms->KeyWords())
-            if (word->FontColor() != clBlue)
-                return {Outcome::Wrong};
-        return {Outcome::Right, WellDone};
-    }
-    if (screen == "TForm23")
-        return {Outcome::Leaves};
-    return {};
+    const QStringList chosen = chosenOn(form);
+    if (sameChoice(chosen, key->chosen))
+        return {Outcome::Right, key->feedback};
+    for (const chain::Alternative &other : key->also)
+        if (sameChoice(chosen, other.chosen))
+            return {Outcome::Right, other.praise};
+    return {Outcome::Wrong};
 }
-
-// The moves of the theory screens and the menu, none judged: from, to, and
-// whether the screen it starts from closes.
-struct Move {
-    const char *from;
-    const char *to;
-    bool closes;
-};
-const Move TheoryMoves[] = {
-    {"TForm1", "TForm2", false}, {"TForm1", "TForm4", false}, {"TForm1", "TForm5", false}, {"TForm1", "TForm6", false},
-    {"TForm1", "TForm7", false}, {"TForm2", "TForm3", true},  {"TForm6", "TForm7", true},
-};
 
 const QStringList FeedbackTexts = {WellDone, WellDoneQuiet, WrongAnswer, NotHomophonesButHomonyms,
                                    NotHomophonesButHomoforms};
@@ -270,23 +273,18 @@ const QStringList FeedbackTexts = {WellDone, WellDoneQuiet, WrongAnswer, NotHomo
 // The right words of the homophone hunt are blue, and counted.
 QString foundCountFault(const TForm10 *form)
 {
-    int blue = 0;
-    for (const TLabel *label : form->RightWords())
-        if (label->FontColor() == clBlue)
-            ++blue;
-    if (form->FoundCount != blue || form->FoundCount < 0 || form->FoundCount > TForm10::WordsToFind)
+    const chain::Key &key = *keyOf(form);
+    const qsizetype blue = wordsFound(form, key);
+    if (form->FoundCount != blue || form->FoundCount < 0 || form->FoundCount > key.chosen.size())
         return QStringLiteral("FoundCount %1 with %2 blue right words").arg(form->FoundCount).arg(blue);
     return {};
 }
 
 QString solvedCountFault(const TForm19 *form)
 {
-    int solved = 0;
-    for (const TForm19::RowKey &key : TForm19::RowKeys)
-        for (const TLabel *label : form->findChildren<TLabel *>())
-            if (label->Caption() == key.Solved)
-                ++solved;
-    if (form->SolvedCount != solved || form->SolvedCount < 0 || form->SolvedCount > TForm19::RowCount)
+    const chain::Key &key = *keyOf(form);
+    const qsizetype solved = rowsSolved(form, key);
+    if (form->SolvedCount != solved || form->SolvedCount < 0 || form->SolvedCount > key.typed.size())
         return QStringLiteral("SolvedCount %1 with %2 solved rows").arg(form->SolvedCount).arg(solved);
     return {};
 }
@@ -307,10 +305,10 @@ public:
         : Rng(seed)
         , Remaining(events)
     {
-        // A dialog runs its own event loop inside the handler that showed it:
-        // this watcher goes on with the run from inside that loop. A timer
-        // does not fire again while its own slot runs, so one dialog is
-        // driven at a time.
+        // A dialog is driven, with the steps made while it is up, from inside
+        // the step that showed it: this watcher goes on with the run from
+        // there. A timer does not fire again while its own slot runs, so one
+        // dialog is driven at a time.
         Watcher.setInterval(0);
         connect(&Watcher, &QTimer::timeout, this, &RandomRun::driveDialog);
         // Closing the menu ends the event loop at its next turn; this fires
@@ -494,7 +492,11 @@ private:
         else
             randomEvent();
         settle();
-        if (!Application->Terminated() && Faults.isEmpty())
+        // The step after a dialog runs as it is dismissed: what it does (the
+        // answered screen closed, its successor open) belongs to the event
+        // that showed the dialog, judged once the dialog's events are over.
+        const bool dismissedTheDriven = Driven && ActiveMessageDlg() != Driven;
+        if (!Application->Terminated() && Faults.isEmpty() && !dismissedTheDriven)
             judgeOutcome(record);
         Current = outer;
         if (!outer) // a closed screen is released once its handler has returned
@@ -525,8 +527,8 @@ private:
     {
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
             if (auto *word = qobject_cast<TLabel *>(watched))
-                if (auto *hunt = qobject_cast<TForm10 *>(word->window()))
-                    judged(hunt, word);
+                if (const chain::Key *key = keyOf(word->window()); key && judgedBy(*key) == Judged::ByWords)
+                    judged(static_cast<TForm *>(word->window()), word);
         return false;
     }
 
@@ -541,7 +543,8 @@ private:
         const Expected expected = judgingOf(form, control);
         if (!Current || expected.outcome == Outcome::NotJudging)
             return;
-        if (FdsBeforeApplause < 0 && expected.outcome == Outcome::Right && qobject_cast<TForm21 *>(form))
+        if (FdsBeforeApplause < 0 && expected.outcome == Outcome::Right
+            && chain::next(className(form)) == chain::Completion())
             FdsBeforeApplause = openFileDescriptors();
         Current->judgings.append({seen(form), expected, snapshot(form), {}, control, {}});
     }
@@ -810,13 +813,15 @@ private:
     // comes (a hint changes nothing; the fourth word found is the success).
     void judgedByKey()
     {
-        auto *hunt = qobject_cast<TForm10 *>(Current->target.data());
-        if (!hunt)
+        auto *hunt = qobject_cast<TForm *>(Current->target.data());
+        const chain::Key *key = hunt ? keyOf(hunt) : nullptr;
+        if (!key || judgedBy(*key) != Judged::ByWords)
             return;
-        const bool hint = ActiveMessageDlg()->text() != WellDone;
-        const Expected expected = hint                 ? Expected{Outcome::Hint}
-            : hunt->FoundCount == TForm10::WordsToFind ? Expected{Outcome::Right, WellDone}
-                                                       : Expected{Outcome::WordFound};
+        const QString text = ActiveMessageDlg()->text();
+        const bool hint = text != key->feedback;
+        const Expected expected = hint                                 ? Expected{Outcome::Hint, text}
+            : wordsFound(hunt, *key) == key->chosen.size()             ? Expected{Outcome::Right, key->feedback}
+                                                                       : Expected{Outcome::WordFound};
         Current->judgings.append({seen(hunt), expected, snapshot(hunt), {}, nullptr, {}});
     }
 
@@ -867,8 +872,8 @@ private:
         else if (!step.opened.isEmpty())
             allowed = step.opened;
         else if (step.targetSerial && !last)
-            for (const Move &m : TheoryMoves)
-                if (step.targetName.startsWith(QLatin1String(m.from) + ' ') && openedNames == QStringList{m.to}
+            for (const chain::Link &m : chain::links())
+                if (step.targetName.startsWith(m.from + ' ') && openedNames == QStringList{m.to}
                     && targetClosed == m.closes)
                     allowed = m.to;
         if (openedNames != (allowed.isEmpty() ? QStringList() : QStringList{allowed}))
@@ -877,7 +882,7 @@ private:
                                       : step.targetName.isEmpty() ? "an event"
                                                                   : step.targetName,
                                   openedNames.join(", "), allowed));
-        if (openedNames == QStringList{"TForm23"} && outcome == Outcome::Right && !SoundFds && Lives >= 2)
+        if (openedNames == QStringList{chain::Completion()} && outcome == Outcome::Right && !SoundFds && Lives >= 2)
             SoundFds = std::max(0, openFileDescriptors() - FdsBeforeApplause);
         for (TForm *form : opened) {
             form->setProperty("randomRunSerial", NextSerial++);
@@ -918,12 +923,7 @@ private:
                 expected << j.expected.text;
             break;
         case Outcome::Wrong: expected << WrongAnswer; break;
-        case Outcome::Hint:
-            if (j.texts.size() == 1
-                && (j.texts[0] == NotHomophonesButHomonyms || j.texts[0] == NotHomophonesButHomoforms))
-                return {};
-            expected << "a homonym or homoform text";
-            break;
+        case Outcome::Hint: expected << j.expected.text; break;
         default: break;
         }
         if (j.texts != expected)
@@ -939,7 +939,7 @@ private:
         int depth = -1;
         if (last && last->expected.outcome == Outcome::Right && last->screen.depth >= 0)
             depth = last->screen.depth + 1;
-        else if (!last && step.targetSerial && step.opened.isEmpty() && className(opened) == "TForm7")
+        else if (!last && step.targetSerial && step.opened.isEmpty() && className(opened) == chain::Order.first())
             depth = 0;
         if (depth < 0)
             return;
@@ -962,14 +962,14 @@ private:
             return fault("the menu is not on view");
         int menus = 0;
         for (TForm *form : Application->CreatedForms()) {
-            if (className(form) == "TForm1")
+            if (className(form) == chain::Menu())
                 ++menus;
             // A closed screen is released; only the start-up ones stay hidden.
             if (outermost && !form->isVisible() && !StartupForms.contains(form))
                 return fault(describe(form) + " is closed but still alive");
         }
         if (menus != 1)
-            return fault(QStringLiteral("%1 instances of TForm1").arg(menus));
+            return fault(QStringLiteral("%1 instances of the menu").arg(menus));
         const QList<QMessageBox *> boxes = feedbackDialogs();
         if (boxes.size() > 1)
             return fault(QStringLiteral("%1 dialogs at once").arg(boxes.size()));

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice chain end to end: right answers lead from "Практика" on the
-// menu through every exercise to the completion screen, twice over.
+// menu through every exercise to the completion screen, twice over; and what
+// the chain tells a listener (a record of the pupil's answers) on the way.
+#include "app/rules/Chain.h"
 #include "tests/support/Chain.h"
 
 #include <functional>
@@ -71,6 +73,52 @@ private slots:
         const QString fault = chain::pass(menu);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    // Each screen opened in order, each answer judged (word by word and row
+    // by row where the screen judges so) in the shape of the table's answer,
+    // then the end; nothing is left.
+    void theChainTellsItsListeners()
+    {
+        QStringList told;
+        QObject listener;
+        connect(Chain(), &ChainEvents::ScreenOpened, &listener, [&](const QString &screen) { told << "open " + screen; });
+        connect(Chain(), &ChainEvents::Answered, &listener, [&](const QString &screen, const Answer &given, bool right) {
+            told << QStringLiteral("%1 %2 %3").arg(screen, given.ToText(), right ? "right" : "wrong");
+        });
+        connect(Chain(), &ChainEvents::ChainCompleted, &listener, [&] { told << "completed"; });
+        connect(Chain(), &ChainEvents::ChainLeft, &listener, [&](const QString &screen) { told << "left " + screen; });
+
+        QStringList expected;
+        for (const QString &screen : chain::Order) {
+            expected << "open " + screen;
+            if (screen == chain::Completion())
+                break;
+            const chain::Key &key = chain::keys().at(screen);
+            if (!key.typed.isEmpty())
+                for (qsizetype row = 0; row < key.typed.size(); ++row)
+                    expected << screen + ' ' + key.edits[row] + '=' + key.typed[row] + " right";
+            else if (key.chosen.contains(key.judge))
+                for (const QString &word : key.chosen)
+                    expected << screen + ' ' + word + " right";
+            else
+                expected << screen + ' ' + key.chosen.join(' ') + " right";
+        }
+        expected << "completed";
+        const QString fault = chain::pass(menu);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(told, expected);
+
+        // A wrong answer, then the exercise closed unsolved by its window's close box.
+        told.clear();
+        QTest::mouseClick(chain::named(menu, chain::table()["menu"]["practice"].toString()), Qt::LeftButton);
+        TForm *first = chain::current();
+        QVERIFY(first);
+        QCOMPARE(feedbackOf([&] { chain::judge(first); }).size(), 1);
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(told, (QStringList{"open " + chain::Order.first(), chain::Order.first() + "  wrong",
+                                    "left " + chain::Order.first()}));
     }
 };
 

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The antonym crossword TForm19.
 #include "app/rules/Feedback.h"
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "practice/Unit19.h"
-#include "practice/Unit20.h"
 
 #include <QFontMetrics>
 
@@ -19,12 +18,21 @@ struct RowControls {
 // The word of row r (1 to 7), and the text its answer label shows once solved.
 QString word(int r)
 {
-    return TForm19::RowKeys[r - 1].Word;
+    return chain::keys().at("TForm19").typed[r - 1];
 }
 
 QString solvedText(int r)
 {
-    return TForm19::RowKeys[r - 1].Solved;
+    return chain::keys().at("TForm19").spaced[r - 1];
+}
+
+// The crossword's successors on view.
+qsizetype successorsShown()
+{
+    qsizetype shown = 0;
+    for (TForm *form : visibleScreens())
+        shown += className(form) == chain::next("TForm19");
+    return shown;
 }
 
 } // namespace
@@ -166,11 +174,11 @@ private slots:
         for (int r = 7; r >= 2; --r)
             QCOMPARE(answer(r, word(r)), QString());
         QCOMPARE(form->SolvedCount, 6);
-        QVERIFY(visible<TForm20>().isEmpty());
+        QCOMPARE(successorsShown(), 0);
 
         QCOMPARE(answer(1, "сладкий"), WellDone);
         QVERIFY(!form->isVisible());
-        QCOMPARE(visible<TForm20>().size(), 1);
+        QCOMPARE(successorsShown(), 1);
     }
 
     void aWrongSeventhAnswerKeepsTheScreen()
@@ -181,7 +189,7 @@ private slots:
         QVERIFY(form->isVisible());
         QCOMPARE(form->SolvedCount, 6);
         QVERIFY(row(7).Answer->Caption().isEmpty());
-        QVERIFY(visible<TForm20>().isEmpty());
+        QCOMPARE(successorsShown(), 0);
     }
 
     // Enter in a row's edit presses that row's own button, not the first "Ввод".

@@ -1,25 +1,77 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Drives the practice chain with right answers, by the controls' names: the
-// key boxes ticked and all others cleared, the key radio button chosen, the
-// right words clicked, the crossword's words typed. Used by the end-to-end
-// test, the random-input run and the benchmark.
-#include "app/rules/Feedback.h"
+// The practice chain as the tests know it, from their own table
+// (chain.json, written from the design, never from the program): the screens
+// in order and each one's right answer. Drives the chain with right answers,
+// by the controls' names: the key boxes ticked and all others cleared, the
+// key radio button chosen, the right words clicked, the crossword's words
+// typed. Used by every test of the chain, the random-input run and the benchmark.
+#include "tests/support/ChainTable.h"
 #include "tests/support/Harness.h"
-#include "practice/Unit19.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <map>
 
 namespace chain {
 
+inline const QJsonObject &table()
+{
+    static const QJsonObject t = QJsonDocument::fromJson(QByteArray(ChainTableJson)).object();
+    return t;
+}
+
+inline QStringList strings(const QJsonValue &list)
+{
+    QStringList out;
+    for (const QJsonValue &v : list.toArray())
+        out << v.toString();
+    return out;
+}
+
 // The screens of the chain in their order, ending with the completion screen.
-inline const QStringList Order = {"TForm7",  "TForm8",  "TForm9",  "TForm10", "TForm11", "TForm12",
-                                  "TForm13", "TForm14", "TForm15", "TForm16", "TForm17", "TForm18",
-                                  "TForm19", "TForm20", "TForm22", "TForm21", "TForm23"};
+inline const QStringList Order = [] {
+    QStringList order;
+    for (const QJsonValue &exercise : table()[QStringLiteral("chain")].toArray())
+        order << exercise[QStringLiteral("screen")].toString();
+    order << table()[QStringLiteral("completion")][QStringLiteral("screen")].toString();
+    return order;
+}();
+
+// The completion screen, the last of the chain.
+inline const QString &Completion()
+{
+    return Order.last();
+}
+
+// The menu, the first screen.
+inline QString Menu()
+{
+    return table()[QStringLiteral("menu")][QStringLiteral("screen")].toString();
+}
+
+// The menu's and the theory pages' ways to another screen, none judged:
+// from, the control clicked, to, and whether the screen it starts from closes.
+struct Link {
+    QString from, control, to;
+    bool closes;
+};
+inline const QList<Link> &links()
+{
+    static const QList<Link> l = [] {
+        QList<Link> all;
+        for (const QJsonValue &v : table()[QStringLiteral("links")].toArray())
+            all.append({v[QStringLiteral("from")].toString(), v[QStringLiteral("control")].toString(),
+                        v[QStringLiteral("to")].toString(), v[QStringLiteral("closes")].toBool()});
+        return all;
+    }();
+    return l;
+}
 
 // A data row for each exercise of the chain (the completion screen left
 // out), in a column "screen".
@@ -31,47 +83,66 @@ inline void addExerciseRows()
             QTest::newRow(qPrintable(screen)) << screen;
 }
 
-// What a right answer is on each screen.
-struct Key {
-    QStringList ticked; // check boxes that must be ticked; every other one is cleared
-    QString radio; // the radio button to choose
-    QStringList clicked; // word labels to click, in order
-    QStringList typed; // crossword: the word of each row, row 1 first
-    QString judge = QStringLiteral("BitBtn1"); // the control whose click judges (for words: the last one)
-    QString feedback; // the dialog text of the success, empty for none
+// Another right answer a screen accepts, with its praise.
+struct Alternative {
+    QStringList chosen;
+    QString praise;
 };
 
-inline QStringList crosswordWords()
+// What a right answer is on each screen.
+struct Key {
+    QStringList chosen; // every control chosen: boxes, the radio button, words
+    QStringList ticked; // check boxes that must be ticked; every other one is cleared
+    QString radio; // the radio button to choose
+    QStringList clicked; // word labels to click, in order, but for the judging one
+    QStringList typed; // crossword: the word of each row, row 1 first
+    QStringList edits, enters; // crossword: each row's edit and its button
+    QStringList spaced; // crossword: what each row shows solved
+    QString judge; // the control whose click judges (for words: the last one)
+    QString feedback; // the dialog text of the success, empty for none
+    QList<Alternative> also; // other right answers
+    std::map<QString, QString> hints; // words that are wrong, with what they say instead
+};
+
+inline Key keyFrom(const QJsonObject &row)
 {
-    QStringList words;
-    for (const TForm19::RowKey &key : TForm19::RowKeys)
-        words << key.Word;
-    return words;
+    Key key;
+    key.chosen = strings(row[QStringLiteral("chosen")]);
+    for (const QString &name : key.chosen) {
+        if (name.startsWith(QLatin1String("CheckBox")))
+            key.ticked << name;
+        else if (name.startsWith(QLatin1String("RadioButton")))
+            key.radio = name;
+        else if (name != row[QStringLiteral("judge")].toString())
+            key.clicked << name;
+    }
+    for (const QJsonValue &typed : row[QStringLiteral("typed")].toArray()) {
+        key.edits << typed[0].toString();
+        key.typed << typed[1].toString();
+        key.enters << typed[2].toString();
+    }
+    key.spaced = strings(row[QStringLiteral("spaced")]);
+    key.judge = row[QStringLiteral("judge")].toString();
+    key.feedback = row[QStringLiteral("praise")].toString();
+    for (const QJsonValue &other : row[QStringLiteral("also")].toArray())
+        key.also.append({strings(other[QStringLiteral("chosen")]), other[QStringLiteral("praise")].toString()});
+    const QJsonObject hints = row[QStringLiteral("hints")].toObject();
+    for (auto it = hints.constBegin(); it != hints.constEnd(); ++it)
+        key.hints[it.key()] = it.value().toString();
+    return key;
 }
 
 inline const std::map<QString, Key> &keys()
 {
-    const QString well = WellDone;
-    static const std::map<QString, Key> k = {
-        {"TForm7", {{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm8", {{"CheckBox2", "CheckBox3", "CheckBox4"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm9", {{}, "RadioButton1", {}, {}, "BitBtn1", well}},
-        {"TForm10", {{}, {}, {"Label4", "Label6", "Label16"}, {}, "Label18", well}},
-        {"TForm11", {{}, "RadioButton3", {}, {}, "BitBtn1", well}},
-        {"TForm12", {{}, "RadioButton4", {}, {}, "BitBtn1", well}},
-        {"TForm13", {{"CheckBox1", "CheckBox3", "CheckBox4"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm14",
-         {{"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm15", {{"CheckBox2", "CheckBox7", "CheckBox9", "CheckBox16"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm16", {{}, "RadioButton3", {}, {}, "BitBtn1", well}},
-        {"TForm17", {{"CheckBox1", "CheckBox2", "CheckBox4"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm18", {{"CheckBox3", "CheckBox5", "CheckBox7"}, {}, {}, {}, "BitBtn1", well}},
-        {"TForm19", {{}, {}, {}, crosswordWords(), "BitBtn7", well}},
-        {"TForm20", {{}, "RadioButton2", {}, {}, "BitBtn1", well}},
-        {"TForm22", {{}, "RadioButton4", {}, {}, "BitBtn1", QString()}},
-        {"TForm21", {{}, {}, {"Label4", "Label8", "Label11", "Label16", "Label19"}, {}, "BitBtn1", well}},
-        {"TForm23", {{}, {}, {}, {}, "BitBtn1", QString()}},
-    };
+    static const std::map<QString, Key> k = [] {
+        std::map<QString, Key> all;
+        for (const QJsonValue &exercise : table()[QStringLiteral("chain")].toArray())
+            all[exercise[QStringLiteral("screen")].toString()] = keyFrom(exercise.toObject());
+        Key done;
+        done.judge = table()[QStringLiteral("completion")][QStringLiteral("exit")].toString();
+        all[Completion()] = done;
+        return all;
+    }();
     return k;
 }
 
@@ -138,14 +209,14 @@ inline bool prepare(TForm *screen, QString *why = nullptr)
         if (!click(word))
             return fail("answered on the way");
     }
-    for (int row = 1; row <= key.typed.size(); ++row) {
-        auto *edit = qobject_cast<QLineEdit *>(named(screen, QStringLiteral("Edit%1").arg(row)));
-        QWidget *button = named(screen, QStringLiteral("BitBtn%1").arg(row));
+    for (int row = 0; row < key.typed.size(); ++row) {
+        auto *edit = qobject_cast<QLineEdit *>(named(screen, key.edits[row]));
+        QWidget *button = named(screen, key.enters[row]);
         if (!edit || !button)
-            return fail(QStringLiteral("no row %1").arg(row));
+            return fail(QStringLiteral("no row %1").arg(row + 1));
         edit->clear();
-        typeText(edit, key.typed[row - 1]);
-        if (row < key.typed.size() && !click(button)) // the last row's press is the judging one
+        typeText(edit, key.typed[row]);
+        if (key.enters[row] != key.judge && !click(button)) // the judging press comes last
             return fail("answered on the way");
     }
     return true;

@@ -173,6 +173,14 @@ inline void dismiss(QMessageBox *box, Dismiss how)
     }
 }
 
+// The modal boxes open without waiting, and the step after each runs when it
+// is dismissed: lets the program run until no box is open or waiting any
+// more, each dismissed by whatever watches for it. False when one stays open.
+inline bool untilBoxesDismissed(int timeoutMs = 10000)
+{
+    return QTest::qWaitFor([] { return !ActiveMessageDlg(); }, timeoutMs);
+}
+
 // Does an action that may show feedback dialogs; each dialog is read and
 // dismissed the chosen way as soon as it shows (after whileShown, if given, has
 // looked at the program with the dialog up). Returns the texts shown, in order.
@@ -193,6 +201,7 @@ inline QStringList feedbackOf(const std::function<void()> &action, Dismiss how =
     });
     watcher.start();
     action();
+    (void)untilBoxesDismissed();
     watcher.stop();
     return texts;
 }

@@ -75,6 +75,8 @@ private slots:
         });
         watcher.start();
         QTest::mouseClick(page->Fail, Qt::LeftButton);
+        // The error box opens without waiting: until the watcher has dismissed it.
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
         QCOMPARE(reported, QStringLiteral("сбой обработчика"));
         QVERIFY(page->isVisible());
     }

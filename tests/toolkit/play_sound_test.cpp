@@ -4,7 +4,7 @@
 // null-sink.sh starts for this test. How long a play takes shows what played:
 // the sounds here are tones of known lengths.
 #include "app/rules/Feedback.h"
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "toolkit/Sound.h"
 #include "toolkit/WaveCheck.h"
 #include "practice/Unit21.h"
@@ -442,8 +442,7 @@ private slots:
         Application->MainForm->Show();
         auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
         QVERIFY(QTest::qWaitForWindowActive(exercise));
-        for (TLabel *word : exercise->KeyWords())
-            QTest::mouseClick(word, Qt::LeftButton);
+        QVERIFY(chain::prepare(exercise));
 
         // A timer that ticks whenever the program handles events.
         QList<qint64> ticks{0};

@@ -18,6 +18,8 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 
+#include <memory>
+
 class KeysForm : public TForm {
     Q_OBJECT
 public:
@@ -344,7 +346,8 @@ private slots:
         bool stayedOpen = false;
         QString text;
         QTimer::singleShot(0, [&] {
-            QMessageBox *box = ActiveMessageDlg();
+            // Released once dismissed, perhaps while QtTest dismisses it.
+            QPointer<QMessageBox> box = ActiveMessageDlg();
             QVERIFY(box);
             QVERIFY(QTest::qWaitForWindowActive(box));
             caption = box->windowTitle();
@@ -358,10 +361,12 @@ private slots:
                               form->BitBtn1->mapTo(form, form->BitBtn1->rect().center()));
             blocked = form->pressed.isEmpty();
             dismiss(box, how);
-            stayedOpen = box->isVisible();
-            box->close();
+            stayedOpen = box && box->isVisible();
+            if (box)
+                box->close();
         });
         MessageDlg("Молодец!", mtInformation, mbOK, 0);
+        QVERIFY(untilBoxesDismissed());
         QCOMPARE(text, QString("Молодец!"));
         QCOMPARE(caption, QString("Information"));
         QCOMPARE(icon, QMessageBox::Information);
@@ -473,6 +478,27 @@ private slots:
         QCOMPARE(QSize(picture.Width(), picture.Height()), QSize(940, 194));
     }
 
+    // A picture is decoded once while something shows it, and forgotten
+    // once nothing does: the next one to show it decodes it anew.
+    void picturesAreSharedOnlyWhileShown()
+    {
+        const QString path = QStringLiteral(":/pictures/kosa.jpg");
+        auto shown = std::make_unique<TJPEGImage>();
+        shown->LoadFromResource(path);
+        const qint64 first = shown->image().cacheKey();
+        TJPEGImage::ReleaseUnused();
+        TJPEGImage second;
+        second.LoadFromResource(path);
+        QCOMPARE(second.image().cacheKey(), first);
+        shown.reset();
+        second = TJPEGImage();
+        TJPEGImage::ReleaseUnused();
+        TJPEGImage third;
+        third.LoadFromResource(path);
+        QVERIFY(third.image().cacheKey() != first);
+        QCOMPARE(QSize(third.Width(), third.Height()), QSize(186, 200));
+    }
+
     // Pictures come out in the window's own pixel format, with the colours
     // Qt's own JPEG reader (libjpeg too) gives them.
     void picturesDecodeToTheWindowFormat_data()
@@ -530,6 +556,7 @@ private slots:
                 }
         });
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QVERIFY(untilBoxesDismissed());
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], ProgramTitle);
         QVERIFY(texts[1].contains("missing.jpg"));
