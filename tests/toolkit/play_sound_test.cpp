@@ -476,8 +476,7 @@ private slots:
         Application->MainForm->Show();
         auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
         QVERIFY(QTest::qWaitForWindowActive(exercise));
-        for (TLabel *word : exercise->KeyWords())
-            QTest::mouseClick(word, Qt::LeftButton);
+        QVERIFY(chain::prepare(exercise));
 
         static QElapsedTimer clock;
         struct Told {
