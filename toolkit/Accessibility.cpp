@@ -28,7 +28,7 @@ bool isColumn(const TLabel *label)
 
 // The words of a column's labels as one text; a word broken at a line's end
 // ("совпа-" "дающие") is one word again.
-QString ColumnText(const TLabel *first)
+QString columnText(const TLabel *first)
 {
     QString text;
     for (QObject *line : first->property(ColumnLabels).value<QObjectList>()) {
@@ -65,7 +65,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-            return isColumn(label()) ? ColumnText(label()) : label()->Caption();
+            return isColumn(label()) ? columnText(label()) : label()->Caption();
         if (t == QAccessible::Description && label()->Partner) {
             const TLabel *self = label();
             const TLabel *partner = self->Partner;
@@ -306,7 +306,7 @@ QString ScreenText(const QWidget *client)
         } else {
             lines.last() += ' ';
         }
-        lines.last() += isColumn(label) ? ColumnText(label) : label->Caption().trimmed();
+        lines.last() += isColumn(label) ? columnText(label) : label->Caption().trimmed();
         row = label->y();
         afterColumn = isColumn(label);
         if (auto *picture = qobject_cast<TImage *>(label->property(PictureAfter).value<QObject *>()))
