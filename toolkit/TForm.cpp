@@ -174,6 +174,7 @@ void TForm::Show()
         activateWindow();
     else
         ActivateWhenExposed = ShownCount;
+    Activating = ShownCount;
 }
 
 void TForm::Close()
@@ -308,6 +309,7 @@ void TForm::FitToWorkArea()
 bool TForm::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate) {
+        Activating = 0;
         emit Activated(this);
         if (!focusWidget())
             if (QWidget *first = FirstTabStop())
