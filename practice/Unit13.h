@@ -19,7 +19,6 @@ public:
     TCheckBox *CheckBox6 = nullptr;
     TBitBtn *BitBtn1 = nullptr;
 
-
     void BitBtn1Click();
 
     const AnswerKey &Key() const override;

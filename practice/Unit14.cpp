@@ -11,7 +11,8 @@
 // проверенное, верный расчёт - точный, верный глаз - меткий, верный ответ - правильный.
 const AnswerKey &TForm14::Key() const
 {
-    static const AnswerKey key = {{Choose({"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"}), WellDone}};
+    static const AnswerKey key = {
+        {Choose({"CheckBox2", "CheckBox10", "CheckBox11", "CheckBox18", "CheckBox24"}), WellDone}};
     return key;
 }
 

@@ -49,7 +49,6 @@ public:
     TCheckBox *CheckBox25 = nullptr;
     TBitBtn *BitBtn1 = nullptr;
 
-
     void BitBtn1Click();
 
     const AnswerKey &Key() const override;

@@ -42,7 +42,6 @@ public:
     TCheckBox *CheckBox15 = nullptr;
     TCheckBox *CheckBox16 = nullptr;
 
-
     void BitBtn1Click();
 
     const AnswerKey &Key() const override;

@@ -27,7 +27,6 @@ public:
     TCheckBox *CheckBox9 = nullptr;
     TBitBtn *BitBtn1 = nullptr;
 
-
     void BitBtn1Click();
 
     const AnswerKey &Key() const override;

@@ -17,7 +17,7 @@ const AnswerKey &TForm19::Key() const
                                          {"Edit5", "ленивый"},
                                          {"Edit6", "длинный"},
                                          {"Edit7", "темнота"}}),
-                                    WellDone}};
+                                   WellDone}};
     return key;
 }
 

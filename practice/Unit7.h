@@ -23,7 +23,6 @@ public:
 
     void BitBtn1Click();
 
-
     const AnswerKey &Key() const override;
 
 protected:

@@ -22,7 +22,6 @@ public:
 
     void BitBtn1Click();
 
-
     const AnswerKey &Key() const override;
 
 protected:

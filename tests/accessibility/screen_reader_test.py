@@ -15,6 +15,7 @@ Run inside a D-Bus session of its own, on an X display:
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
 Exits 77 (skipped) when pyatspi, xdotool or the display is missing.
 tools/orca-chain.sh runs it with the Orca screen reader listening."""
+import json
 import os
 import shutil
 import subprocess
@@ -44,14 +45,19 @@ VARIETY_COLUMNS = [
     "лечу - от глагола летать).",
     "омографы (От греч. \"омос\" - одинаковый и \"графо\" - пишу) - это слова, звучащие по-разному, но совпадающие "
     "на письме (за́мок - замо́к)"]
-WELL_DONE = "Молодец!"
+TABLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "chain.json")
+with open(TABLE_FILE, encoding="utf-8") as table_file:
+    TABLE = json.load(table_file)
 
-# Each screen of the chain: its caption, how its task starts (a verse follows
-# on lines of its own), the control the focus starts on, and the right answer
-# as steps:
+# The chain, its order, its right answers and the praise after each, come from
+# the tests' own table, tests/support/chain.json; here is what each screen of
+# it is heard as: its caption, how its task starts (a verse follows on lines
+# of its own), the control the focus starts on, and the right answer as steps
+# by what a screen reader hears (a step that chooses or types answers one of
+# the table's controls or words):
 #   ("tick", name)         Tab to the box or word whose name starts so, Space; it is checked
 #   ("choose", name, key)  the arrow key within the radio group to the button, Space; it is checked
-#   ("type", name, text)   Tab to the edit, type the word, Enter (its row's "Ввод")
+#   ("type", name)         Tab to the edit, type its row's word (the table's next), Enter (its row's "Ввод")
 #   ("answer",)            Tab to "Я ответил/а", Space
 #   ("picture", task)      the screen's description gives its picture's after the task
 #   ("round", names)       Down from the focused radio button goes through the group's
@@ -63,64 +69,63 @@ WELL_DONE = "Молодец!"
 #   ("swap", first, second) choose the first word of a pair, then the second: the second
 #                          tells that it is chosen and the first not, which is cleared
 #   ("back", name)         Shift+Tab back to a solved row's edit: its word is told once
-# and the feedback text that follows the last step (None: the next screen opens at once).
 HOMONYMS = "Определи, в каких словосочетаниях омонимы: "
 POLYSEMY = "Определи, в каких словосочетаниях многозначные слова: "
 FRAMED = "7 букв, 3-я буква — в выделенном столбце"
-CHAIN = [
-    ("Омонимы - Практика", "", HOMONYMS + "Несовершенный вид глагола",
+HEARD = {
+    "TForm7": ("Омонимы - Практика", "", HOMONYMS + "Несовершенный вид глагола",
      [("tick", HOMONYMS + "Несовершенный вид глагола"), ("tick", HOMONYMS + "Усталый вид"),
-      ("tick", POLYSEMY + "Сжать пружину"), ("tick", POLYSEMY + "Тоска сжала сердце"), ("answer",)], WELL_DONE),
-    ("Омонимы - Практика", "Определите, на каких рисунках изображены омонимы:", "кисть",
-     [("tick", "коса"), ("tick", "петрушка"), ("tick", "кашка"), ("answer",)], WELL_DONE),
-    ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:\n", "Омонимы",
+      ("tick", POLYSEMY + "Сжать пружину"), ("tick", POLYSEMY + "Тоска сжала сердце"), ("answer",)]),
+    "TForm8": ("Омонимы - Практика", "Определите, на каких рисунках изображены омонимы:", "кисть",
+     [("tick", "коса"), ("tick", "петрушка"), ("tick", "кашка"), ("answer",)]),
+    "TForm9": ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:\n", "Омонимы",
      [("picture", "Что в этом стихотворении:"), ("round", ["Омонимы", "Омоформы", "Омофоны", "Омографы"]),
-      ("choose", "Омонимы", None), ("answer",)], WELL_DONE),
-    ("Омонимы, омофоны, омоформы, омографы - Практика", "Найти в этом стихотворении омофоны\n"
+      ("choose", "Омонимы", None), ("answer",)]),
+    "TForm10": ("Омонимы, омофоны, омоформы, омографы - Практика", "Найти в этом стихотворении омофоны\n"
      "(курсором указать правильный ответ):\n", "к рынку,",
      [("picture", "Найти в этом стихотворении омофоны\n(курсором указать правильный ответ):"),
       ("count", "найдено 0 из 4"), ("tick", "к рынку,"), ("count", "найдено 1 из 4"),
       ("again", "это слово уже найдено, найдено 1 из 4"), ("tick", "крынку."),
       ("wrong", "напасть!-", "Это не омофоны, а ОМОНИМЫ!"), ("tick", "впасть,"), ("count", "найдено 3 из 4"),
-      ("tick", "в пасть,")], WELL_DONE),
-    ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
-     [("picture", "Что в этом стихотворении:"), ("choose", "Омоформы", "Down"), ("answer",)], WELL_DONE),
-    ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
-     [("picture", "Что в этом стихотворении:"), ("choose", "Омографы", "Down"), ("answer",)], WELL_DONE),
-    ("Синонимы - Практика", "Из списка подберите синонимы к слову важный:", "Значительный",
-     [("tick", "Значительный"), ("tick", "Весомый"), ("tick", "Существенный"), ("answer",)], WELL_DONE),
-    ("Синонимы - Практика", "В каждом из словосочетаний слово верный имеет различные значения.",
+      ("tick", "в пасть,")]),
+    "TForm11": ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
+     [("picture", "Что в этом стихотворении:"), ("choose", "Омоформы", "Down"), ("answer",)]),
+    "TForm12": ("Омонимы, омофоны, омоформы, омографы - Практика", "Что в этом стихотворении:", "Омонимы",
+     [("picture", "Что в этом стихотворении:"), ("choose", "Омографы", "Down"), ("answer",)]),
+    "TForm13": ("Синонимы - Практика", "Из списка подберите синонимы к слову важный:", "Значительный",
+     [("tick", "Значительный"), ("tick", "Весомый"), ("tick", "Существенный"), ("answer",)]),
+    "TForm14": ("Синонимы - Практика", "В каждом из словосочетаний слово верный имеет различные значения.",
      "Верный друг: Точный",
      [("tick", "Верный друг: Преданный"), ("tick", "Верное средство: Проверенное"),
       ("tick", "Верный расчёт: Точный"), ("tick", "Верный глаз: Меткий"), ("tick", "Верный ответ: Правильный"),
-      ("answer",)], WELL_DONE),
-    ("Синонимы - Практика", "Замените глагол жить более точными синонимами:",
+      ("answer",)]),
+    "TForm15": ("Синонимы - Практика", "Замените глагол жить более точными синонимами:",
      "1. Человек не может жить без пищи. Обитать",
      [("tick", "1. Человек не может жить без пищи. Существовать"), ("tick", "2. Старик и доныне живёт. Здравствует"),
       ("tick", "3. Лоси живут в лесах Европы, Азии и Северной Америки. Обитают"),
-      ("tick", "4. Лесник жил только тем, что добывал охотой. Кормился"), ("answer",)], WELL_DONE),
-    ("Синонимы - Практика", "Какое из перечисленных слов имеет значение", "Активный",
+      ("tick", "4. Лесник жил только тем, что добывал охотой. Кормился"), ("answer",)]),
+    "TForm16": ("Синонимы - Практика", "Какое из перечисленных слов имеет значение", "Активный",
      [("round", ["Активный", "Агрессивный", "Свирепый", "Яростный"]), ("choose", "Агрессивный", "Right"),
-      ("answer",)], WELL_DONE),
-    ("Антонимы - Практика", "", "Сжимать - разжимать",
+      ("answer",)]),
+    "TForm17": ("Антонимы - Практика", "", "Сжимать - разжимать",
      [("tick", "Сжимать - разжимать"), ("tick", "Сгибать - разгибать"), ("tick", "Сводить - разводить"),
-      ("answer",)], WELL_DONE),
-    ("Антонимы - Практика", "", "Свежий (хлеб): Грязный",
+      ("answer",)]),
+    "TForm18": ("Антонимы - Практика", "", "Свежий (хлеб): Грязный",
      [("tick", "Свежий (хлеб): Чёрствый"), ("tick", "Свежий (журнал): Старый"),
-      ("tick", "Свежий (воротник): Грязный"), ("answer",)], WELL_DONE),
-    ("Антонимы - Практика", "Заполните горизонтальные строчки антонимами", "1. горький:",
-     [("type", "1. горький:", "сладкий"), ("type", "2. начинать:", "кончать"), ("back", "1. горький:"),
-      ("type", "3. буря:", "затишье"),
-      ("type", "4. рыхлый:", "плотный"), ("type", "5. трудолюбивый:", "ленивый"),
-      ("type", "6. короткий:", "длинный"), ("type", "7. свет:", "темнота")], WELL_DONE),
-    ("Паронимы - Практика", "", "Поступить - совершить",
-     [("choose", "Поступок - проступок", "Down"), ("answer",)], WELL_DONE),
-    ("Паронимы - Практика", "", "1. Слова безвольного",
-     [("choose", "4. Раньше за большие", "Down"), ("answer",)], None),
-    ("Паронимы - Практика", "Выберите нужное слово:\n1. ( Гончий, гоночный", "Гончий,",
+      ("tick", "Свежий (воротник): Грязный"), ("answer",)]),
+    "TForm19": ("Антонимы - Практика", "Заполните горизонтальные строчки антонимами", "1. горький:",
+     [("type", "1. горький:"), ("type", "2. начинать:"), ("back", "1. горький:"),
+      ("type", "3. буря:"),
+      ("type", "4. рыхлый:"), ("type", "5. трудолюбивый:"),
+      ("type", "6. короткий:"), ("type", "7. свет:")]),
+    "TForm20": ("Паронимы - Практика", "", "Поступить - совершить",
+     [("choose", "Поступок - проступок", "Down"), ("answer",)]),
+    "TForm22": ("Паронимы - Практика", "", "1. Слова безвольного",
+     [("choose", "4. Раньше за большие", "Down"), ("answer",)]),
+    "TForm21": ("Паронимы - Практика", "Выберите нужное слово:\n1. ( Гончий, гоночный", "Гончий,",
      [("swap", "Гончий,", "гоночный"), ("tick", "преобразился"), ("tick", "хлопотное,"), ("tick", "невыразительные"),
-      ("tick", "дружеским,"), ("answer",)], WELL_DONE),
-]
+      ("tick", "дружеским,"), ("answer",)]),
+}
 COMPLETION = ("Молодец!!!", "Молодец!\nТы справился со всеми заданиями!!!\nТы хорошо усвоил эту тему!!!", "Выход")
 
 
@@ -309,7 +314,11 @@ def tab_ring(program, window):
     raise AssertionError("Tab never came back to %s in %r" % (describe(first), window.name))
 
 
-def step(program, window, action):
+# The steps that answer: each chooses one control of the table's answer or types one of its words.
+ANSWERING = ("tick", "choose", "type", "swap")
+
+
+def step(program, window, action, words):
     kind = action[0]
     if kind == "tick":
         control = focus_to(program, window, action[1])
@@ -330,9 +339,10 @@ def step(program, window, action):
         # caret first takes the edit as focused and says nothing of it.
         told = wait_for("%s told of" % describe(control), lambda: [t for t, n in program.told if n == control.name])
         assert told[0] == "focus:", "%s told of %s before of its focus" % (describe(control), told[0])
-        typed(program, control, action[2])
+        word = words.pop(0)
+        typed(program, control, word)
         program.key("Return")
-        announced(program, "Решено: " + action[2])
+        announced(program, "Решено: " + word)
         assert control.description == "решено", "%s is described as %r" % (describe(control), control.description)
     elif kind == "back":
         _, at = program.focus()
@@ -432,7 +442,14 @@ def main(path):
         program.key("Return")
 
         window = None
-        for number, (caption, task, first, steps, text) in enumerate(CHAIN, 1):
+        for number, row in enumerate(TABLE["chain"], 1):
+            caption, task, first, steps = HEARD[row["screen"]]
+            words = [word for _, word, _ in row.get("typed", [])]
+            answering = len([action for action in steps if action[0] in ANSWERING])
+            assert answering == len(row.get("chosen", [])) + len(words), \
+                "%s is answered in %d steps, the table's answer has %d parts" % (
+                    row["screen"], answering, len(row.get("chosen", [])) + len(words))
+            text = row["praise"] or None
             window = screen_opens(program, caption, task, first, previous=window)
             if number > 1:
                 handed_over()
@@ -443,7 +460,7 @@ def main(path):
             pump()
             del program.activated[:]
             for action in steps:
-                step(program, window, action)
+                step(program, window, action, words)
             if text:
                 feedback(program, text)
             print("%2d %s: answered" % (number, caption))
@@ -482,7 +499,7 @@ def main(path):
         del program.activated[:]
         program.key("Escape")
         wait_for("the menu active again", lambda: ("frame", MENU) in program.activated)
-        print("the keyboard went from the menu through all %d exercises to the completion screen" % len(CHAIN))
+        print("the keyboard went from the menu through all %d exercises to the completion screen" % len(TABLE["chain"]))
     finally:
         program.process.terminate()
         program.process.wait(10)

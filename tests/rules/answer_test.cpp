@@ -80,8 +80,8 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing") << Answer{} << QByteArray("{}") << "";
-        QTest::newRow("ticks") << Choose({"CheckBox2", "CheckBox10"}) << QByteArray("{\"chosen\":[\"CheckBox2\",\"CheckBox10\"]}")
-                               << "CheckBox2 CheckBox10";
+        QTest::newRow("ticks") << Choose({"CheckBox2", "CheckBox10"})
+                               << QByteArray("{\"chosen\":[\"CheckBox2\",\"CheckBox10\"]}") << "CheckBox2 CheckBox10";
         QTest::newRow("typed") << Type({{"Edit1", "сладкий"}, {"Edit2", "a \"b\""}})
                                << QByteArray("{\"typed\":{\"Edit1\":\"сладкий\",\"Edit2\":\"a \\\"b\\\"\"}}")
                                << "Edit1=сладкий Edit2=a \"b\"";

@@ -82,10 +82,12 @@ private slots:
     {
         QStringList told;
         QObject listener;
-        connect(Chain(), &ChainEvents::ScreenOpened, &listener, [&](const QString &screen) { told << "open " + screen; });
-        connect(Chain(), &ChainEvents::Answered, &listener, [&](const QString &screen, const Answer &given, bool right) {
-            told << QStringLiteral("%1 %2 %3").arg(screen, given.ToText(), right ? "right" : "wrong");
-        });
+        connect(Chain(), &ChainEvents::ScreenOpened, &listener,
+                [&](const QString &screen) { told << "open " + screen; });
+        connect(Chain(), &ChainEvents::Answered, &listener,
+                [&](const QString &screen, const Answer &given, bool right) {
+                    told << QStringLiteral("%1 %2 %3").arg(screen, given.ToText(), right ? "right" : "wrong");
+                });
         connect(Chain(), &ChainEvents::ChainCompleted, &listener, [&] { told << "completed"; });
         connect(Chain(), &ChainEvents::ChainLeft, &listener, [&](const QString &screen) { told << "left " + screen; });
 
@@ -117,8 +119,9 @@ private slots:
         QCOMPARE(feedbackOf([&] { chain::judge(first); }).size(), 1);
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(told, (QStringList{"open " + chain::Order.first(), chain::Order.first() + "  wrong",
-                                    "left " + chain::Order.first()}));
+        QCOMPARE(told,
+                 (QStringList{"open " + chain::Order.first(), chain::Order.first() + "  wrong",
+                              "left " + chain::Order.first()}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "practice/Unit19.h"
 
 #include <QFontMetrics>
+#include <QPointer>
 
 namespace {
 
@@ -176,8 +177,9 @@ private slots:
         QCOMPARE(form->SolvedCount, 6);
         QCOMPARE(successorsShown(), 0);
 
+        const QPointer<TForm19> solved = form; // released once closed
         QCOMPARE(answer(1, "сладкий"), WellDone);
-        QVERIFY(!form->isVisible());
+        QVERIFY(!solved || !solved->isVisible());
         QCOMPARE(successorsShown(), 1);
     }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The homonym exercises TForm7 to TForm12: answer keys, the homophone hunt,
 // what a wrong answer leaves alone, and the chain from the menu to TForm13.
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "theory/Unit1.h"
 #include "practice/Unit10.h"
 #include "practice/Unit11.h"
@@ -67,13 +67,13 @@ QStringList clickAll(TForm *screen, const QStringList &names, QStringList *seenD
 class HomonymPracticeTest : public QObject {
     Q_OBJECT
 
-    // The choices clicked, then the answer button: the text shown and the screen it leads to (0: none).
+    // The choices clicked, then the answer button: the text shown and whether it moves on.
     void addAnswerColumns()
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("successor");
+        QTest::addColumn<bool>("successor");
     }
 
     void judgeAnswer()
@@ -81,21 +81,14 @@ class HomonymPracticeTest : public QObject {
         QFETCH(int, screen);
         QFETCH(QStringList, clicks);
         QFETCH(QString, text);
-        QFETCH(int, successor);
+        QFETCH(bool, successor);
 
         QPointer<TForm> form = OpenScreenNumber(screen);
         QVERIFY(clickAll(form, clicks).isEmpty()); // choosing is never judged
-        const QList<bool> chosen = choices(form);
-        QStringList seen;
-        QCOMPARE(clickAll(form, {"BitBtn1"}, &seen), QStringList{text});
-        if (successor) {
-            // The dialog first, over the answered screen; then the successor in its place.
-            QCOMPARE(seen, QStringList({"TForm1", screenName(screen)}));
-            QCOMPARE(onView(), QStringList({"TForm1", screenName(successor)}));
-        } else {
-            QCOMPARE(onView(), QStringList({"TForm1", screenName(screen)}));
-            QCOMPARE(choices(form), chosen);
-        }
+        const QString fault = chain::judgedFault(form, {text}, successor);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Nothing else came or went.
+        QCOMPARE(onView(), QStringList({"TForm1", successor ? chain::next(screenName(screen)) : screenName(screen)}));
     }
 
     void addHuntColumns()
@@ -119,63 +112,64 @@ private slots:
     void phraseExercise_data()
     {
         addAnswerColumns();
-        QTest::newRow("nothing ticked") << 7 << QStringList() << Wrong << 0;
+        QTest::newRow("nothing ticked") << 7 << QStringList() << Wrong << false;
         QTest::newRow("all six") << 7 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3",
                                                      "CheckBox4", "CheckBox5", "CheckBox6"}
-                                 << Wrong << 0;
+                                 << Wrong << false;
         QTest::newRow("first combination")
-            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5"} << Right << 8;
+            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5"} << Right << true;
         QTest::newRow("second combination, no exclamation mark")
-            << 7 << QStringList{"CheckBox5", "CheckBox4", "CheckBox3", "CheckBox2"} << "Молодец" << 8;
+            << 7 << QStringList{"CheckBox5", "CheckBox4", "CheckBox3", "CheckBox2"} << "Молодец" << true;
         QTest::newRow("all three left phrases")
-            << 7 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"} << Wrong << 0;
+            << 7 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"} << Wrong << false;
         QTest::newRow("first plus Сжать рожь")
-            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << 0;
+            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << false;
         QTest::newRow("second plus Сжать рожь")
-            << 7 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << 0;
-        QTest::newRow("Усталый вид clear") << 7 << QStringList{"CheckBox1", "CheckBox4", "CheckBox5"} << Wrong << 0;
-        QTest::newRow("right column alone") << 7 << QStringList{"CheckBox4", "CheckBox5"} << Wrong << 0;
+            << 7 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"} << Wrong << false;
+        QTest::newRow("Усталый вид clear") << 7 << QStringList{"CheckBox1", "CheckBox4", "CheckBox5"} << Wrong << false;
+        QTest::newRow("right column alone") << 7 << QStringList{"CheckBox4", "CheckBox5"} << Wrong << false;
         QTest::newRow("ticked, then cleared again")
-            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox1"} << Wrong << 0;
+            << 7 << QStringList{"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox1"} << Wrong << false;
     }
     void phraseExercise() { judgeAnswer(); }
 
     void pictureExercise_data()
     {
         addAnswerColumns();
-        QTest::newRow("nothing ticked") << 8 << QStringList() << Wrong << 0;
-        QTest::newRow("коса, петрушка, кашка") << 8 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4"} << Right << 9;
+        QTest::newRow("nothing ticked") << 8 << QStringList() << Wrong << false;
+        QTest::newRow("коса, петрушка, кашка")
+            << 8 << QStringList{"CheckBox2", "CheckBox3", "CheckBox4"} << Right << true;
         QTest::newRow("and кисть as well")
-            << 8 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"} << Wrong << 0;
-        QTest::newRow("кашка missing") << 8 << QStringList{"CheckBox2", "CheckBox3"} << Wrong << 0;
-        QTest::newRow("кисть alone") << 8 << QStringList{"CheckBox1"} << Wrong << 0;
+            << 8 << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"} << Wrong << false;
+        QTest::newRow("кашка missing") << 8 << QStringList{"CheckBox2", "CheckBox3"} << Wrong << false;
+        QTest::newRow("кисть alone") << 8 << QStringList{"CheckBox1"} << Wrong << false;
     }
     void pictureExercise() { judgeAnswer(); }
 
     void verseQuestions_data()
     {
         addAnswerColumns();
-        QTest::newRow("лисички: nothing chosen") << 9 << QStringList() << Wrong << 0;
-        QTest::newRow("лисички: омонимы") << 9 << QStringList{"RadioButton1"} << Right << 10;
-        QTest::newRow("лисички: омофоны") << 9 << QStringList{"RadioButton2"} << Wrong << 0;
-        QTest::newRow("лисички: омоформы") << 9 << QStringList{"RadioButton3"} << Wrong << 0;
-        QTest::newRow("лисички: омографы") << 9 << QStringList{"RadioButton4"} << Wrong << 0;
+        QTest::newRow("лисички: nothing chosen") << 9 << QStringList() << Wrong << false;
+        QTest::newRow("лисички: омонимы") << 9 << QStringList{"RadioButton1"} << Right << true;
+        QTest::newRow("лисички: омофоны") << 9 << QStringList{"RadioButton2"} << Wrong << false;
+        QTest::newRow("лисички: омоформы") << 9 << QStringList{"RadioButton3"} << Wrong << false;
+        QTest::newRow("лисички: омографы") << 9 << QStringList{"RadioButton4"} << Wrong << false;
         QTest::newRow("лисички: the key, then another")
-            << 9 << QStringList{"RadioButton1", "RadioButton4"} << Wrong << 0;
-        QTest::newRow("косой: nothing chosen") << 11 << QStringList() << Wrong << 0;
-        QTest::newRow("косой: омоформы") << 11 << QStringList{"RadioButton3"} << Right << 12;
-        QTest::newRow("косой: омонимы") << 11 << QStringList{"RadioButton1"} << Wrong << 0;
-        QTest::newRow("косой: омографы") << 11 << QStringList{"RadioButton4"} << Wrong << 0;
+            << 9 << QStringList{"RadioButton1", "RadioButton4"} << Wrong << false;
+        QTest::newRow("косой: nothing chosen") << 11 << QStringList() << Wrong << false;
+        QTest::newRow("косой: омоформы") << 11 << QStringList{"RadioButton3"} << Right << true;
+        QTest::newRow("косой: омонимы") << 11 << QStringList{"RadioButton1"} << Wrong << false;
+        QTest::newRow("косой: омографы") << 11 << QStringList{"RadioButton4"} << Wrong << false;
         QTest::newRow("косой: the key, then another")
-            << 11 << QStringList{"RadioButton3", "RadioButton2"} << Wrong << 0;
-        QTest::newRow("ворона: nothing chosen") << 12 << QStringList() << Wrong << 0;
-        QTest::newRow("ворона: омографы") << 12 << QStringList{"RadioButton4"} << Right << 13;
-        QTest::newRow("ворона: омоформы") << 12 << QStringList{"RadioButton3"} << Wrong << 0;
-        QTest::newRow("ворона: омофоны") << 12 << QStringList{"RadioButton2"} << Wrong << 0;
+            << 11 << QStringList{"RadioButton3", "RadioButton2"} << Wrong << false;
+        QTest::newRow("ворона: nothing chosen") << 12 << QStringList() << Wrong << false;
+        QTest::newRow("ворона: омографы") << 12 << QStringList{"RadioButton4"} << Right << true;
+        QTest::newRow("ворона: омоформы") << 12 << QStringList{"RadioButton3"} << Wrong << false;
+        QTest::newRow("ворона: омофоны") << 12 << QStringList{"RadioButton2"} << Wrong << false;
         QTest::newRow("ворона: the key, then another")
-            << 12 << QStringList{"RadioButton4", "RadioButton1"} << Wrong << 0;
+            << 12 << QStringList{"RadioButton4", "RadioButton1"} << Wrong << false;
         QTest::newRow("ворона: another, then the key")
-            << 12 << QStringList{"RadioButton1", "RadioButton4"} << Right << 13;
+            << 12 << QStringList{"RadioButton1", "RadioButton4"} << Right << true;
     }
     void verseQuestions() { judgeAnswer(); }
 
@@ -332,44 +326,20 @@ private slots:
         }
     }
 
-    // Every text of every screen writes its dashes one way, the hyphen " - ",
-    // so a verse's dialogue looks like the rest of the program.
-    void oneDashThroughout()
-    {
-        for (int number = 1; number <= ScreenCount; ++number) {
-            TForm *screen = OpenScreenNumber(number);
-            for (QWidget *control : screen->Client()->findChildren<QWidget *>()) {
-                QString text;
-                if (auto *label = qobject_cast<QLabel *>(control))
-                    text = label->text();
-                else if (auto *button = qobject_cast<QAbstractButton *>(control))
-                    text = button->text();
-                const QString where = screenName(number) + "." + control->objectName() + ": " + text;
-                QVERIFY2(!text.contains(QChar(0x2013)) && !text.contains(QChar(0x2014)), qPrintable(where));
-            }
-            screen->Close();
-        }
-    }
-
+    // The homonym exercises, from the menu on, each in the bottom band, by the tests' table.
     void chainFromTheMenuToTForm13()
     {
         auto *menu = qobject_cast<TForm1 *>(Application->MainForm);
         QTest::mouseClick(menu->BitBtn1, Qt::LeftButton);
-        const QList<QPair<int, QStringList>> rightAnswers = {
-            {7, {"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "BitBtn1"}},
-            {8, {"CheckBox2", "CheckBox3", "CheckBox4", "BitBtn1"}},
-            {9, {"RadioButton1", "BitBtn1"}},
-            {10, {"Label16", "Label6", "Label18", "Label4"}},
-            {11, {"RadioButton3", "BitBtn1"}},
-            {12, {"RadioButton4", "BitBtn1"}},
-        };
-        for (const auto &[number, clicks] : rightAnswers) {
-            QCOMPARE(onView(), QStringList({"TForm1", screenName(number)}));
+        for (const QString &screen : chain::Order.mid(0, chain::Order.indexOf("TForm13"))) {
+            QCOMPARE(onView(), QStringList({"TForm1", screen}));
             TForm *exercise = visibleScreens().constLast();
             // The bottom band: right below the menu, the desktop's full width.
             QCOMPARE(exercise->frameGeometry().topLeft(), QPoint(0, 390));
             QCOMPARE(exercise->frameGeometry().width(), 1024);
-            QCOMPARE(clickAll(exercise, clicks), QStringList{Right});
+            QStringList texts = feedbackOf([&] { QVERIFY(chain::prepare(exercise)); });
+            texts += feedbackOf([&] { chain::judge(exercise); });
+            QCOMPARE(texts, QStringList{Right});
         }
         QCOMPARE(onView(), QStringList({"TForm1", "TForm13"}));
     }

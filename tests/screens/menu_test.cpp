@@ -28,7 +28,7 @@ private slots:
 
     void startsWithTheMenuAlone()
     {
-        QCOMPARE(Application->Forms().size(), 23);
+        QCOMPARE(Application->Forms().size(), ScreenCount);
         QCOMPARE(visibleScreens(), QList<TForm *>{menu});
         QCOMPARE(menu->windowTitle(), QString("Группы слов по лексическому значению - Теория"));
         // The top band: the top of the work area, its full width, 390 high.
@@ -118,7 +118,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!exercise);
         QVERIFY(!page);
-        QCOMPARE(Application->CreatedForms().size(), 23); // the start-up instances stay
+        QCOMPARE(Application->CreatedForms().size(), ScreenCount); // the start-up instances stay
         QVERIFY(menu->isVisible());
     }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The paronym exercises TForm20, TForm22 and TForm21, and the completion screen TForm23.
 #include "app/rules/Feedback.h"
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "theory/Unit1.h"
 #include "practice/Unit20.h"
 #include "practice/Unit21.h"
@@ -108,28 +108,14 @@ private slots:
         const QStringList choice = clicks.isEmpty() ? QStringList() : QStringList{clicks.last()};
         QCOMPARE(checked(form), choice);
 
-        QList<TForm *> duringDialog;
-        const QString said = answerSeeing(button, duringDialog);
+        QVERIFY(button->isVisible());
 
-        // TForm20 leads to TForm22, TForm22 to TForm21.
-        const QString successor = screen == 20 ? "TForm22" : "TForm21";
-        auto successors = [&](const QList<TForm *> &screens) {
-            return std::count_if(screens.begin(), screens.end(),
-                                 [&](TForm *f) { return f != form && successor == className(f); });
-        };
-        if (!right) {
-            QCOMPARE(said, WrongAnswer);
-            QVERIFY(form->isVisible());
-            QCOMPARE(checked(form), choice);
-            QCOMPARE(successors(visibleScreens()), 0);
-            return;
-        }
-        // TForm20: the dialog over this screen first, then the next one in its place.
-        QCOMPARE(said, screen == 20 ? WellDone : QString());
-        if (screen == 20)
-            QVERIFY(duringDialog.contains(form) && successors(duringDialog) == 0);
-        QVERIFY(!form->isVisible());
-        QCOMPARE(successors(visibleScreens()), 1);
+        // TForm20: the dialog over this screen first, then the next one in its place; TForm22: no dialog.
+        const QStringList said = !right ? QStringList{WrongAnswer}
+            : screen == 20              ? QStringList{WellDone}
+                                        : QStringList();
+        const QString fault = chain::judgedFault(form, said, right);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void continuationsSelectNothing()
@@ -238,25 +224,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Label3);
         for (const QString &name : clicks)
             click(control<TLabel>(form, name.toLatin1()));
-        const QStringList marks = marked(form);
 
-        QList<TForm *> duringDialog;
-        const QString said = answerSeeing(form->BitBtn1, duringDialog);
-
-        if (!right) {
-            QCOMPARE(said, WrongAnswer);
-            QVERIFY(form->isVisible());
-            QCOMPARE(marked(form), marks);
-            QVERIFY(visible<TForm23>().isEmpty());
+        const QString fault = chain::judgedFault(form, {right ? WellDone : WrongAnswer}, right);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        if (!right)
             return;
-        }
-        // The dialog over this screen; then the completion screen over the whole work area.
-        QCOMPARE(said, WellDone);
-        QVERIFY(duringDialog.contains(form));
-        QVERIFY(!form->isVisible());
+        // The completion screen over the whole work area.
         const QList<TForm23 *> done = visible<TForm23>();
         QCOMPARE(done.size(), 1);
-        QVERIFY(done[0]->isMaximized());
+        QVERIFY(chain::completionAsDesigned(done[0]));
         QCOMPARE(done[0]->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
         QVERIFY(QTest::qWaitForWindowActive(done[0]));
         QCOMPARE(QApplication::focusWidget(), done[0]->BitBtn1);

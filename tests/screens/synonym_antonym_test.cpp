@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The synonym exercises TForm13 to TForm16 and the antonym pairs TForm17 and TForm18.
 #include "app/rules/Feedback.h"
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "practice/Unit16.h"
 
 class SynonymAntonymTest : public QObject {
@@ -15,15 +15,6 @@ class SynonymAntonymTest : public QObject {
             if (box->Checked())
                 names << box->objectName();
         return names;
-    }
-
-    static bool successorShown(int number)
-    {
-        const QString name = QStringLiteral("TForm%1").arg(number);
-        for (TForm *form : visibleScreens())
-            if (name == className(form))
-                return true;
-        return false;
     }
 
     static QStringList boxes(std::initializer_list<int> numbers)
@@ -86,14 +77,8 @@ private slots:
             QTest::mouseClick(control<TCheckBox>(form, name.toLatin1()), Qt::LeftButton);
         QCOMPARE(ticked(form), ticks);
 
-        const QString said = feedbackText(
-            [&] { QTest::mouseClick(control<TBitBtn>(form, "BitBtn1"), Qt::LeftButton); });
-
-        QCOMPARE(said, right ? WellDone : WrongAnswer);
-        QCOMPARE(form->isVisible(), !right);
-        QCOMPARE(successorShown(screen + 1), right);
-        if (!right)
-            QCOMPARE(ticked(form), ticks);
+        const QString fault = chain::judgedFault(form, {right ? WellDone : WrongAnswer}, right);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void onlyTheHostileWordIsRight_data()
@@ -115,14 +100,11 @@ private slots:
         if (!choice.isEmpty())
             QTest::mouseClick(control<TRadioButton>(form, choice.toLatin1()), Qt::LeftButton);
 
-        const QString said = feedbackText([&] { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); });
+        for (const char *name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+            QCOMPARE(control<TRadioButton>(form, name)->Checked(), choice == QLatin1String(name));
 
-        QCOMPARE(said, right ? WellDone : WrongAnswer);
-        QCOMPARE(form->isVisible(), !right);
-        QCOMPARE(successorShown(17), right);
-        if (!right)
-            for (const char *name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
-                QCOMPARE(control<TRadioButton>(form, name)->Checked(), choice == QLatin1String(name));
+        const QString fault = chain::judgedFault(form, {right ? WellDone : WrongAnswer}, right);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -10,10 +10,12 @@
 #include "tests/support/ChainTable.h"
 #include "tests/support/Harness.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <map>
@@ -47,6 +49,12 @@ inline const QStringList Order = [] {
 inline const QString &Completion()
 {
     return Order.last();
+}
+
+// The completion screen is shown as designed: maximised, over the whole work area.
+inline bool completionAsDesigned(const TForm *done)
+{
+    return done->isMaximized() == table()[QStringLiteral("completion")][QStringLiteral("maximised")].toBool();
 }
 
 // The menu, the first screen.
@@ -171,8 +179,8 @@ inline QWidget *named(QWidget *screen, const QString &name)
 // Puts the right answer on the screen, all but the click that judges it.
 // Returns false for a screen it does not know or whose controls are missing
 // (a screen not yet built), and when a click on the way already judged the
-// screen and closed it (after other clicks had half answered it): a closed
-// screen takes no more clicks.
+// screen (after other clicks had half answered it): its box is up, and the
+// screen is closing.
 inline bool prepare(TForm *screen, QString *why = nullptr)
 {
     auto fail = [&](const QString &what) {
@@ -182,7 +190,7 @@ inline bool prepare(TForm *screen, QString *why = nullptr)
     };
     auto click = [&](QWidget *control) {
         QTest::mouseClick(control, Qt::LeftButton);
-        return screen->isVisible();
+        return screen->isVisible() && !ActiveMessageDlg();
     };
     const auto found = keys().find(className(screen));
     if (found == keys().end())
@@ -228,6 +236,59 @@ inline void judge(TForm *screen)
     QTest::mouseClick(named(screen, keys().at(className(screen)).judge), Qt::LeftButton);
 }
 
+// What the pupil has left chosen on a screen: every check box and radio
+// button's tick and every clickable word's colour, in creation order.
+inline QStringList choiceState(const TForm *screen)
+{
+    QStringList state;
+    for (const QWidget *c : screen->Client()->findChildren<QWidget *>()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(c); button && button->isCheckable())
+            state << c->objectName() + (button->isChecked() ? "+" : "-");
+        else if (const auto *word = qobject_cast<const TLabel *>(c); word && word->OnClick)
+            state << c->objectName() + '#' + QString::number(quint32(word->FontColor()), 16);
+    }
+    return state;
+}
+
+// The successors of a chain screen on view.
+inline qsizetype successorsShown(const QString &screen)
+{
+    qsizetype shown = 0;
+    for (TForm *form : visibleScreens())
+        shown += className(form) == next(screen);
+    return shown;
+}
+
+// Judges the answer left on an exercise by its judging press (the table's),
+// and returns what went wrong, or an empty string: the texts shown are the
+// ones given, and a right answer shows its dialog over this screen before
+// the successor opens, then this screen closes and its successor (the
+// table's) opens once; a wrong one leaves the screen and its choices as they
+// were, and opens nothing.
+inline QString judgedFault(TForm *exercise, const QStringList &texts, bool right)
+{
+    const QPointer<TForm> screen = exercise; // released once closed
+    const QString name = className(exercise);
+    const QStringList before = choiceState(exercise);
+    bool overScreen = true;
+    const QStringList shown = feedbackOf(
+        [&] { judge(exercise); }, Dismiss::OkButton,
+        [&] { overScreen = overScreen && screen && screen->isVisible() && successorsShown(name) == 0; });
+    const bool open = screen && screen->isVisible();
+    if (shown != texts)
+        return name + " showed [" + shown.join('|') + "] where [" + texts.join('|') + "] fit";
+    if (!right)
+        return !open                        ? name + " closed on a wrong answer"
+            : successorsShown(name) != 0    ? name + "'s successor opened on a wrong answer"
+            : choiceState(screen) != before ? name + "'s choices changed on a wrong answer"
+                                            : QString();
+    if (!overScreen)
+        return name + ": the dialog was not over this screen alone";
+    if (open)
+        return name + " stayed open";
+    return successorsShown(name) == 1 ? QString() : name + ": not its one successor " + next(name) + " opened";
+}
+
 // One pass from the menu's "Практика" to the completion screen's "Выход".
 // Returns an empty string when every screen handed on to its successor with
 // its success text, or what went wrong.
@@ -241,13 +302,19 @@ inline QString pass(TForm *menu)
         if (!screen || className(screen) != expected)
             return expected + " did not open";
         QString why;
-        if (!prepare(screen, &why))
+        bool prepared = false;
+        // A box on the way (a crossword row taken as wrong) is a fault, not a hang.
+        texts = feedbackOf([&] { prepared = prepare(screen, &why); });
+        if (!texts.isEmpty())
+            return expected + " showed " + texts.join('|') + " before its judging press";
+        if (!prepared)
             return why;
+        const QPointer<TForm> judged = screen; // released once closed
         texts = feedbackOf([&] { judge(screen); });
         const QString feedback = keys().at(expected).feedback;
         if (texts != (feedback.isEmpty() ? QStringList() : QStringList{feedback}))
             return expected + " showed " + texts.join('|');
-        if (screen->isVisible())
+        if (judged && judged->isVisible())
             return expected + " stayed open";
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -14,6 +14,7 @@
 #include "tests/support/Chain.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTextStream>
 
 #include <cstdio>
@@ -33,11 +34,14 @@ void line(const QStringList &fields)
 }
 
 // Clicks the control and writes the click with the dialogs it brought.
+// (A click that solves the screen releases it, its controls too, by the time
+// its box's step has run.)
 int click(TForm *screen, QWidget *control)
 {
     const QPoint at = centre(screen, control);
+    const QString name = control->objectName();
     const int dialogs = int(feedbackOf([&] { QTest::mouseClick(control, Qt::LeftButton); }).size());
-    line({"click", QString::number(at.x()), QString::number(at.y()), QString::number(dialogs), control->objectName()});
+    line({"click", QString::number(at.x()), QString::number(at.y()), QString::number(dialogs), name});
     return dialogs;
 }
 
@@ -113,8 +117,9 @@ int main(int argc, char *argv[])
             if (row < key.typed.size())
                 click(screen, chain::named(screen, QStringLiteral("BitBtn%1").arg(row)));
         }
+        const QPointer<TForm> answered = screen;
         const int dialogs = click(screen, judge);
-        if (dialogs != (key.feedback.isEmpty() ? 0 : 1) || screen->isVisible())
+        if (dialogs != (key.feedback.isEmpty() ? 0 : 1) || (answered && answered->isVisible()))
             fail(expected + ": the right answer did not hand on");
     }
     plan.flush();

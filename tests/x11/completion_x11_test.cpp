@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The completion screen on a virtual X display: drawn on the screen before
 // the applause takes the program's only thread.
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "practice/Unit23.h"
 #include "tests/support/X11.h"
 
@@ -36,7 +36,7 @@ private slots:
         const QRect praise(done->Label2->mapToGlobal(QPoint(0, 0)), done->Label2->size());
         QVERIFY(pixelsOnScreen(heading, clRed) > 500);
         QVERIFY(pixelsOnScreen(praise, clGreen) > 1500);
-        QVERIFY(done->isMaximized());
+        QVERIFY(chain::completionAsDesigned(done));
     }
 };
 

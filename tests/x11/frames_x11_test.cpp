@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frames, minimising and maximising under a real window manager (openbox).
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "theory/Unit1.h"
 #include "theory/Unit2.h"
 #include "practice/Unit23.h"
@@ -101,7 +101,7 @@ private slots:
     {
         QVERIFY(setWorkArea(QRect(0, 0, 1024, 738)));
         auto *done = OpenScreen<TForm23>();
-        QTRY_VERIFY(done->isMaximized());
+        QTRY_VERIFY(chain::completionAsDesigned(done));
         QTRY_COMPARE(done->frameGeometry(), QRect(0, 0, 1024, 738));
         QVERIFY(setWorkArea(QRect(0, 0, 1024, 768)));
     }

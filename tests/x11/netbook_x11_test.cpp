@@ -4,6 +4,8 @@
 // exercise below the menu is cut at the work area's bottom and scrolls, so
 // every exercise of the chain can be answered.
 #include "tests/support/Chain.h"
+
+#include <QPointer>
 #include "tests/support/Harness.h"
 #include "tests/support/X11.h"
 
@@ -56,11 +58,12 @@ private slots:
                                 .arg(onScreen.height())));
         QCOMPARE(QApplication::widgetAt(onScreen.center()), judge);
 
+        const QPointer<TForm> answered = exercise; // released once closed
         const QStringList texts = feedbackOf(
             [&] { QTest::mouseClick(judge, Qt::LeftButton, {}, judge->mapFromGlobal(onScreen.center())); });
         const QString feedback = chain::keys().at(screen).feedback;
         QCOMPARE(texts, feedback.isEmpty() ? QStringList() : QStringList{feedback});
-        QVERIFY(!exercise->isVisible());
+        QVERIFY(!answered || !answered->isVisible());
         QCOMPARE(className(chain::current()), chain::next(screen));
     }
 };

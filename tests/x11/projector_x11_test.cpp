@@ -4,7 +4,7 @@
 // below it: two RandR monitors on one virtual X screen (PROJECTOR=right or
 // below; the command gives a display of 2048 x 768 or 1024 x 1536). Every
 // window of the program goes on the screen the menu is on.
-#include "tests/support/Harness.h"
+#include "tests/support/Chain.h"
 #include "theory/Unit1.h"
 #include "theory/Unit2.h"
 #include "practice/Unit23.h"
@@ -50,7 +50,7 @@ private slots:
         auto *done = OpenScreen<TForm23>();
         QVERIFY(QTest::qWaitForWindowExposed(done));
         QTRY_COMPARE(clientOnServer(done), projector);
-        QVERIFY(done->isMaximized());
+        QVERIFY(chain::completionAsDesigned(done));
         QCOMPARE(done->screen(), QGuiApplication::primaryScreen());
     }
 };

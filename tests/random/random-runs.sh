@@ -4,7 +4,7 @@
 # Runs the random-input run for several seeds at once, one process a seed on
 # the machine's cores, and prints one summary line per seed; fails if any
 # seed found a fault (its events are in its log).
-#   tests/fuzz/random-runs.sh BUILD_DIR EVENTS SEED...
+#   tests/random/random-runs.sh BUILD_DIR EVENTS SEED...
 # JOBS sets how many run at once (default: the number of cores). Sanitizer
 # builds report as under CTest. Logs go to BUILD_DIR/random-runs/seed-N.log.
 set -uo pipefail

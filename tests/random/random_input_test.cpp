@@ -7,7 +7,9 @@
 // goes deep into the chain (and, rarely, an exercise opened directly).
 //
 // The program runs as its entry runs it, in the real event loop; the run is
-// driven from inside that loop. After every event the outcome is judged
+// driven from inside that loop. This file makes the events and follows the
+// chain; what each press must do is RandomJudging.h's, what must hold after
+// every event RandomInvariants.h's. After every event the outcome is judged
 // against the tests' own table of the chain (tests/support/chain.json) and the moves between screens: a right
 // answer closes its screen and opens exactly its successor, with its success
 // text; a wrong answer shows the wrong-answer text and leaves the screen as
@@ -19,11 +21,8 @@
 //   WORD_GROUPS_RANDOM_EVENTS  number of events (default 2000)
 //   WORD_GROUPS_RANDOM_SEED    seed (default: the two seeds of the short run)
 //   WORD_GROUPS_RANDOM_TRACE   print every event as it goes
-#include "app/rules/Feedback.h"
-#include "tests/support/Chain.h"
-#include "toolkit/TGraphics.h"
-#include "practice/Unit10.h"
-#include "practice/Unit19.h"
+#include "RandomInvariants.h"
+#include "RandomJudging.h"
 
 #include <QDir>
 #include <QMenu>
@@ -41,6 +40,7 @@
 
 namespace {
 
+using namespace randomrun;
 using Sync = QWindowSystemInterface::SynchronousDelivery;
 
 int envNumber(const char *name, int fallback)
@@ -91,212 +91,9 @@ int openFileDescriptors()
     return open;
 }
 
-// What the pupil can change on a screen: ticks, choices, typed text, the
-// words' texts and colours, the counters. Nothing of placement or focus.
-using Snapshot = QMap<QString, QString>;
-
-Snapshot snapshot(const TForm *form)
-{
-    Snapshot s;
-    for (const QWidget *c : form->findChildren<QWidget *>()) {
-        const QString name = c->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        if (auto *button = qobject_cast<const QAbstractButton *>(c); button && button->isCheckable())
-            s[name] = button->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear");
-        else if (auto *edit = qobject_cast<const QLineEdit *>(c))
-            s[name] = '"' + edit->text() + '"';
-        else if (auto *label = qobject_cast<const TLabel *>(c))
-            s[name] = '"' + label->Caption() + "\" #" + QString::number(quint32(label->FontColor()), 16);
-    }
-    if (auto *hunt = qobject_cast<const TForm10 *>(form))
-        s[QStringLiteral("FoundCount")] = QString::number(hunt->FoundCount);
-    if (auto *crossword = qobject_cast<const TForm19 *>(form))
-        s[QStringLiteral("SolvedCount")] = QString::number(crossword->SolvedCount);
-    return s;
-}
-
-// The names whose values differ, with both values.
-QStringList differences(const Snapshot &before, const Snapshot &after)
-{
-    QStringList changed;
-    QStringList names = before.keys() + after.keys();
-    names.removeDuplicates();
-    for (const QString &name : names)
-        if (before.value(name) != after.value(name))
-            changed << QStringLiteral("%1 %2 -> %3").arg(name, before.value(name), after.value(name));
-    return changed;
-}
-
-// ---- what an event that judges an answer must do, by the tests' own table
-
-enum class Outcome {
-    NotJudging, // a control that judges no answer
-    None, // judges nothing, changes nothing (a solved row's button, a found word again)
-    Right, // success text, the screen closes, its successor opens
-    Wrong, // the wrong-answer text; nothing else changes
-    Hint, // the hunt's homonym or homoform text; nothing else changes
-    RowSolved, // a crossword row solved before the last: its answer shows, no dialog
-    WordFound, // a right word found before the last: it turns blue, no dialog
-    Leaves, // the completion screen's "Выход": it closes, nothing opens
-};
-
-struct Expected {
-    Expected(Outcome outcome = Outcome::NotJudging, QString text = {})
-        : outcome(outcome)
-        , text(std::move(text))
-    {
-    }
-    Outcome outcome;
-    QString text; // the dialog text of a right answer or a hint; empty for none
-};
-
-// How a screen judges, by its row of the table: word by word (the press that
-// judges is one of its words), row by row (words typed), or as a whole.
-enum class Judged { Whole, ByWords, ByRows };
-
-Judged judgedBy(const chain::Key &key)
-{
-    if (!key.typed.isEmpty())
-        return Judged::ByRows;
-    return key.chosen.contains(key.judge) ? Judged::ByWords : Judged::Whole;
-}
-
-const chain::Key *keyOf(const QObject *form)
-{
-    const auto found = chain::keys().find(className(form));
-    return found == chain::keys().end() || className(form) == chain::Completion() ? nullptr : &found->second;
-}
-
-bool marked(const TLabel *word)
-{
-    return word->FontColor() == clBlue;
-}
-
-// The key's words that are marked.
-qsizetype wordsFound(const TForm *form, const chain::Key &key)
-{
-    qsizetype found = 0;
-    for (const QString &name : key.chosen)
-        if (const auto *word = form->findChild<const TLabel *>(name))
-            found += marked(word);
-    return found;
-}
-
-bool rowSolved(const TForm *form, const chain::Key &key, qsizetype row)
-{
-    for (const TLabel *label : form->findChildren<TLabel *>())
-        if (label->Caption() == key.spaced[row])
-            return true;
-    return false;
-}
-
-qsizetype rowsSolved(const TForm *form, const chain::Key &key)
-{
-    qsizetype solved = 0;
-    for (qsizetype row = 0; row < key.typed.size(); ++row)
-        solved += rowSolved(form, key, row);
-    return solved;
-}
-
-// Every control chosen on the screen: boxes ticked, radio buttons chosen, words marked.
-QStringList chosenOn(const TForm *form)
-{
-    QStringList chosen;
-    for (const QWidget *c : form->findChildren<QWidget *>()) {
-        const auto *button = qobject_cast<const QAbstractButton *>(c);
-        const auto *word = qobject_cast<const TLabel *>(c);
-        if ((button && button->isCheckable() && button->isChecked()) || (word && word->OnClick && marked(word)))
-            chosen << c->objectName();
-    }
-    chosen.sort();
-    return chosen;
-}
-
-bool sameChoice(const QStringList &chosen, QStringList wanted)
-{
-    wanted.sort();
-    return chosen == wanted;
-}
-
-// What pressing control (a button, or a word) must do on form, in the state
-// it is in before the press.
-Expected judgingOf(const TForm *form, const QWidget *control)
-{
-    const QString name = control->objectName();
-    if (className(form) == chain::Completion())
-        return name == chain::keys().at(chain::Completion()).judge ? Expected{Outcome::Leaves} : Expected{};
-    const chain::Key *key = keyOf(form);
-    if (!key)
-        return {};
-    switch (judgedBy(*key)) {
-    case Judged::ByWords: {
-        auto *word = qobject_cast<const TLabel *>(control);
-        if (!word || !word->OnClick)
-            return {};
-        if (!key->chosen.contains(name))
-            return {Outcome::Hint, key->hints.count(name) ? key->hints.at(name) : WrongAnswer};
-        if (marked(word))
-            return {Outcome::None};
-        return wordsFound(form, *key) == key->chosen.size() - 1 ? Expected{Outcome::Right, key->feedback}
-                                                                : Expected{Outcome::WordFound};
-    }
-    case Judged::ByRows: {
-        const qsizetype row = key->enters.indexOf(name);
-        if (row < 0)
-            return {};
-        if (rowSolved(form, *key, row))
-            return {Outcome::None};
-        const auto *edit = form->findChild<QLineEdit *>(key->edits[row]);
-        if (!edit || edit->text() != key->typed[row])
-            return {Outcome::Wrong};
-        return rowsSolved(form, *key) == key->typed.size() - 1 ? Expected{Outcome::Right, key->feedback}
-                                                               : Expected{Outcome::RowSolved};
-    }
-    case Judged::Whole:
-        break;
-    }
-    if (name != key->judge)
-        return {};
-    const QStringList chosen = chosenOn(form);
-    if (sameChoice(chosen, key->chosen))
-        return {Outcome::Right, key->feedback};
-    for (const chain::Alternative &other : key->also)
-        if (sameChoice(chosen, other.chosen))
-            return {Outcome::Right, other.praise};
-    return {Outcome::Wrong};
-}
-
-const QStringList FeedbackTexts = {WellDone, WellDoneQuiet, WrongAnswer, NotHomophonesButHomonyms,
-                                   NotHomophonesButHomoforms};
-
-// The right words of the homophone hunt are blue, and counted.
-QString foundCountFault(const TForm10 *form)
-{
-    const chain::Key &key = *keyOf(form);
-    const qsizetype blue = wordsFound(form, key);
-    if (form->FoundCount != blue || form->FoundCount < 0 || form->FoundCount > key.chosen.size())
-        return QStringLiteral("FoundCount %1 with %2 blue right words").arg(form->FoundCount).arg(blue);
-    return {};
-}
-
-QString solvedCountFault(const TForm19 *form)
-{
-    const chain::Key &key = *keyOf(form);
-    const qsizetype solved = rowsSolved(form, key);
-    if (form->SolvedCount != solved || form->SolvedCount < 0 || form->SolvedCount > key.typed.size())
-        return QStringLiteral("SolvedCount %1 with %2 solved rows").arg(form->SolvedCount).arg(solved);
-    return {};
-}
-
 int serial(const QObject *form)
 {
     return form->property("randomRunSerial").toInt();
-}
-
-QString describe(const QWidget *w)
-{
-    return className(w) + " \"" + w->windowTitle() + "\"";
 }
 
 class RandomRun : public QObject {
@@ -819,9 +616,9 @@ private:
             return;
         const QString text = ActiveMessageDlg()->text();
         const bool hint = text != key->feedback;
-        const Expected expected = hint                                 ? Expected{Outcome::Hint, text}
-            : wordsFound(hunt, *key) == key->chosen.size()             ? Expected{Outcome::Right, key->feedback}
-                                                                       : Expected{Outcome::WordFound};
+        const Expected expected = hint                     ? Expected{Outcome::Hint, text}
+            : wordsFound(hunt, *key) == key->chosen.size() ? Expected{Outcome::Right, key->feedback}
+                                                           : Expected{Outcome::WordFound};
         Current->judgings.append({seen(hunt), expected, snapshot(hunt), {}, nullptr, {}});
     }
 
@@ -984,6 +781,8 @@ private:
                 counter = foundCountFault(hunt);
             else if (auto *crossword = qobject_cast<TForm19 *>(form))
                 counter = solvedCountFault(crossword);
+            if (counter.isEmpty())
+                counter = keyFault(form);
             if (!counter.isEmpty())
                 return fault(describe(form) + ": " + counter);
         }
@@ -1000,89 +799,6 @@ private:
             (void)QTest::qWaitFor(holds, 3000);
         if (!why.isEmpty())
             fault(why);
-    }
-
-    // While the dialog is up it alone takes input, the focus inside it; it
-    // comes up with the focus on "OK".
-    QString dialogFault(QMessageBox *box, bool justShown) const
-    {
-        for (TForm *form : Application->CreatedForms())
-            if (form->isVisible() && form->windowHandle()
-                && !QGuiApplicationPrivate::instance()->isWindowBlocked(form->windowHandle()))
-                return (describe(form) + " takes input while the dialog is up");
-        if (QApplication::activeWindow() != box)
-            return ("the dialog is up but not the active window");
-        QWidget *focus = QApplication::focusWidget();
-        if (justShown ? focus != box->buttons().constFirst() : !focus || focus->window() != box)
-            return (QStringLiteral("the dialog is up with the focus on %1").arg(focus ? describe(focus) : "nothing"));
-        return {};
-    }
-
-    // The active window is a screen on view, and the focus lies inside it.
-    QString activeFault() const
-    {
-        QWidget *active = QApplication::activeWindow();
-        if (!active)
-            return {};
-        if (qobject_cast<QMenu *>(active) && active->isVisible())
-            return {}; // an edit's own context menu
-        auto *form = qobject_cast<TForm *>(active);
-        if (!form || !form->isVisible() || !Application->CreatedForms().contains(form))
-            return ("the active window is " + describe(active) + ", not a screen on view");
-        if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() != active)
-            return (QStringLiteral("the focus is on %1 of %2, outside the active window %3")
-                        .arg(focus->objectName(), describe(focus->window()), describe(active)));
-        return {};
-    }
-
-    QString bandsFault(TForm *menu) const
-    {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QList<TForm *> stack;
-        for (TForm *form : Application->CreatedForms()) {
-            if (!form->isVisible() || form->isMinimized())
-                continue;
-            const QRect at = form->frameGeometry();
-            if (form->Align == alTop) {
-                stack.append(form);
-            } else if (form->WindowState == wsMaximized) {
-                // Offscreen, the platform maximises to the whole screen: the
-                // work area changed here is known to Qt's screen alone.
-                if (!at.contains(area))
-                    return (QStringLiteral("%1 does not fill the work area: %2,%3 %4x%5, state %6")
-                                .arg(describe(form))
-                                .arg(at.x())
-                                .arg(at.y())
-                                .arg(at.width())
-                                .arg(at.height())
-                                .arg(int(form->windowState())));
-            } else if (at != form->BoundsRect()) {
-                return (describe(form) + " has moved from its design bounds");
-            }
-        }
-        std::stable_sort(stack.begin(), stack.end(),
-                         [](TForm *a, TForm *b) { return a->frameGeometry().top() < b->frameGeometry().top(); });
-        if (stack.isEmpty() || stack.first() != menu)
-            return ("the menu is not at the top of the band stack");
-        int top = area.top();
-        const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen");
-        for (TForm *form : stack) {
-            const QRect at = form->frameGeometry();
-            // A window manager pulls a band that would reach below the
-            // screen back onto it: on X such a band is left to it.
-            if (managed && top + form->BoundsRect().height() > area.bottom() + 1)
-                break;
-            if (at.left() != area.left() || at.width() != area.width() || at.top() != top || at != form->BoundsRect())
-                return (QStringLiteral("%1 stands at %2,%3 %4x%5 off its band (top %6 expected)")
-                            .arg(describe(form))
-                            .arg(at.x())
-                            .arg(at.y())
-                            .arg(at.width())
-                            .arg(at.height())
-                            .arg(top));
-            top += at.height();
-        }
-        return {};
     }
 };
 
