@@ -232,6 +232,17 @@ class ProgramTest : public QObject {
     WindowManager openbox{x};
     SessionBus bus;
 
+    // Whether a window stands at these outer bounds, in a frame of the
+    // window manager's or with none. A window manager on a loaded machine
+    // may frame a window a while after the program is ready, and the program
+    // then moves its client area down by the title bar: a click aimed before
+    // that lands elsewhere.
+    bool standsAt(xcb_window_t window, const QRect &outer, bool framed) const
+    {
+        const bool inFrame = x.outerWindow(window) != window && x.onScreen(window, QPoint(0, 0)).y() > outer.y();
+        return x.outerBounds(window) == outer && inFrame == framed;
+    }
+
     void useWindowManager(bool wanted)
     {
         if (wanted && !openbox.running())
@@ -306,17 +317,9 @@ private slots:
                 return false;
             },
             5000));
-        // A window manager on a loaded machine may frame the menu only now,
-        // and the program then moves its client area down by the title bar:
-        // a click aimed before that lands above "Выход". The pupil clicks
-        // the menu where it stands, in its frame.
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         const bool framed = x.outerWindow(program.menu) != program.menu
-                             && x.onScreen(program.menu, QPoint(0, 0)).y() > 0;
-                         return x.outerBounds(program.menu) == QRect(0, 0, 1024, 390) && framed == underOpenbox;
-                     },
-                     5000),
+        // The pupil clicks the menu where it stands, in its frame (a click
+        // aimed before the window manager framed it lands above "Выход").
+        QVERIFY2(QTest::qWaitFor([&] { return standsAt(program.menu, QRect(0, 0, 1024, 390), underOpenbox); }, 5000),
                  "the menu does not stand in its place");
 
         QElapsedTimer clock;
@@ -507,7 +510,7 @@ private slots:
         useWindowManager(true);
         Started program;
         QVERIFY(program.start({"--open", "7"}));
-        QTRY_COMPARE(x.outerBounds(program.last), QRect(0, 390, 1024, 349));
+        QVERIFY(QTest::qWaitFor([&] { return standsAt(program.last, QRect(0, 390, 1024, 349), true); }, 5000));
         QVERIFY(run("xdotool", {"mousemove", "512", "400", "click", "--repeat", "2", "--delay", "80", "1"}));
         const QRect workArea(0, 0, 1024, 768);
         QTRY_COMPARE(x.outerBounds(program.last), workArea);
