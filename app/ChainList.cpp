@@ -6,6 +6,7 @@
 #include "app/ScreenList.h"
 #include "app/rules/Chain.h"
 #include "app/rules/OpenScreen.h"
+#include "app/rules/PracticeStart.h"
 
 #include <QPointer>
 
@@ -123,8 +124,16 @@ TForm *FollowLink(const QWidget *control)
 {
     const int from = numberOf(control->window());
     for (const Link &link : Links)
-        if (link.From == from && control->objectName() == QLatin1String(link.Control))
-            return link.To == Practice ? openInChain(std::begin(PracticeChain)) : open(link.To);
+        if (link.From == from && control->objectName() == QLatin1String(link.Control)) {
+            if (link.To != Practice)
+                return open(link.To);
+            // Something to ask first (who the pupil is): the chain opens once it is answered, or never.
+            if (BeforePractice) {
+                BeforePractice([] { openInChain(std::begin(PracticeChain)); });
+                return nullptr;
+            }
+            return openInChain(std::begin(PracticeChain));
+        }
     qFatal("%s of %s leads nowhere in the chain list", qPrintable(control->objectName()),
            control->window()->metaObject()->className());
 }

@@ -3,7 +3,10 @@
 // One copy of the program on Windows: the running copy holds a mutex named
 // in the session's own namespace after the user, which Windows frees when the
 // copy ends, however it ends; and it keeps a message-only window of its own
-// class, through which a later start asks it to come to the front.
+// class, through which a later start asks it to come to the front. Every
+// running copy, whoever's and in whichever session, also holds a mutex of
+// one name in the global namespace: the installer and the uninstaller look
+// for it, so as not to replace or remove files in use.
 #include "app/OneCopy.h"
 
 #include <QDeadlineTimer>
@@ -12,8 +15,22 @@
 #include <windows.h>
 
 #include <lmcons.h>
+#include <sddl.h>
 
 namespace {
+
+// Anyone may open it to wait on it (another user's copy does), no one may
+// take it: a security descriptor that grants everyone SYNCHRONIZE alone.
+void markRunning()
+{
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, FALSE};
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;0x00100000;;;WD)", SDDL_REVISION_1,
+                                                              &attributes.lpSecurityDescriptor, nullptr))
+        return;
+    // Held until this copy ends.
+    CreateMutexExW(&attributes, L"Global\\WordGroupsRunning", 0, SYNCHRONIZE);
+    LocalFree(attributes.lpSecurityDescriptor);
+}
 
 const wchar_t FrontClass[] = L"WordGroupsFront";
 const UINT ComeToTheFront = WM_APP + 1;
@@ -77,10 +94,11 @@ bool ClaimOneCopy()
     const QString name = QStringLiteral("Local\\WordGroups-") + user;
     // Held until this copy ends: Windows closes it then.
     HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(name.utf16()));
-    if (!mutex)
-        return true;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) {
-        listenForLaterStarts(user);
+    const bool first = !mutex || GetLastError() != ERROR_ALREADY_EXISTS;
+    if (first) {
+        markRunning();
+        if (mutex)
+            listenForLaterStarts(user);
         return true;
     }
     CloseHandle(mutex);

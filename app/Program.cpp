@@ -5,6 +5,8 @@
 #include "app/Desktop.h"
 #include "app/OneCopy.h"
 #include "app/ScreenList.h"
+#include "app/record/RecordSession.h"
+#include "app/record/ReportWindow.h"
 #include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TStyle.h"
@@ -57,6 +59,8 @@ void CreateStartupForms()
 
 int RunProgram(int &argc, char *argv[])
 {
+    if (AsksForReport(argc, argv))
+        return RunReport(argc, argv);
     PreferX11OnWayland(argc, argv);
     if (!DesktopAvailable(argc, argv))
         return 1;
@@ -70,6 +74,9 @@ int RunProgram(int &argc, char *argv[])
         return 0;
     Application->Initialize();
     CreateStartupForms();
+    // Nothing of the record is made while it is off.
+    const std::unique_ptr<RecordSession> record =
+        RecordSession::Start(ReadRecordOptions(QCoreApplication::arguments()));
     Application->Run();
     return 0;
 }

@@ -232,6 +232,11 @@ int main(int argc, char *argv[])
         if (key == "pictures-ns")
             decode.push_back(std::atoll(rest.c_str()) / 1e6);
 
+    // The teacher's report over 1,000 records, from reading the folder to its window's first frame.
+    std::vector<double> report;
+    for (int i = 0; i < 5; ++i)
+        report.push_back(std::atof(run({"bench-report", "1000"}).value("report-ms").c_str()));
+
     const double startupRatio = median(ours.ms) / median(text.ms);
     const double startupRatioMenu = median(ours.ms) / median(menuFloor.ms);
     const double instructionsRatio = oursInstructions / textInstructions;
@@ -312,6 +317,9 @@ int main(int argc, char *argv[])
     std::printf("\nPictures: decoding all %s embedded pictures once with libjpeg\n",
                 pictures.value("pictures").c_str());
     std::printf("  %-40s %10.2f\n", "median time (ms)", median(decode));
+    std::printf("\nThe teacher's report over 1,000 records, reading the folder to the window's first frame, 5 runs\n");
+    std::printf("  %-40s %10.1f   goal < 1000\n", "median time (ms)", median(report));
+    std::printf("  %-40s %10.1f\n", "worst time (ms)", worst(report));
     std::printf("\nstartup-ratio-text-floor %.2f\n", startupRatio);
     std::printf("startup-ratio-equal-work-floor %.2f\n", startupRatioMenu);
     std::printf("startup-instructions-ratio-text-floor %.2f\n", instructionsRatio);
@@ -325,5 +333,6 @@ int main(int argc, char *argv[])
     std::printf("memory-growth-50-passes-KiB %.0f\n", growth);
     std::printf("memory-growth-from-startup-KiB %.0f\n", growthFromStartup);
     std::printf("memory-growth-alone-KiB %.0f\n", growthAlone);
+    std::printf("report-1000-records-ms %.1f\n", median(report));
     return 0;
 }

@@ -156,7 +156,12 @@ long long move(FirstFrames &frames, const std::function<void()> &click, const QS
     }
     if (!next || className(next) != target)
         return -1;
-    return frames.waitFor(next) - start;
+    const long long framed = frames.waitFor(next);
+    // The applause holds the input until its end: the next click comes after
+    // it, where a pupil's would take effect (not counted in the move).
+    while (InputHold::Holding())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return framed - start;
 }
 
 int runChain(FirstFrames &frames, int passes)

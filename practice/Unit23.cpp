@@ -3,6 +3,7 @@
 #include "practice/Unit23.h"
 
 #include "app/rules/Look.h"
+#include "toolkit/InputHold.h"
 #include "toolkit/Sound.h"
 
 void TForm23::design()
@@ -21,8 +22,14 @@ void TForm23::design()
 
 void TForm23::Reached()
 {
-    // The applause holds the only thread: the screen is drawn before it starts.
-    Update();
-    PlaySound("applause.wav");
-    RetellFocus();
+    // Until the applause has ended the program takes no input: what the
+    // pupil types or clicks meanwhile takes effect then. The screen is drawn
+    // before the applause starts.
+    auto *hold = new InputHold(this);
+    Update([this, hold] {
+        PlaySound("applause.wav", this, [this, hold](bool) {
+            RetellFocus();
+            delete hold;
+        });
+    });
 }

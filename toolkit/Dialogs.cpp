@@ -114,6 +114,8 @@ QMessageBox *ActiveMessageDlg()
 
 void OpenModalBox(QMessageBox *box, std::function<void()> afterwards)
 {
+    // A second box while one is open waits its turn, never opens over it
+    // and is never dropped: its own step after it must still run.
     if (shown)
         waiting.push_back({box, std::move(afterwards)});
     else

@@ -222,7 +222,7 @@ void play(const SoundLibraries &lib, Session &session)
 
 } // namespace
 
-bool PlaySound(const QString &fileName)
+bool PlaySoundToEnd(const QString &fileName)
 {
     // The play is given its time from this moment, whatever the server does.
     const Clock::time_point start = Clock::now();
@@ -233,12 +233,11 @@ bool PlaySound(const QString &fileName)
     session->ApplicationName = QCoreApplication::applicationName().toUtf8();
     // The sound library gets a checked copy of the file, never the file
     // itself: its own reader aborts the program on some broken files. Only a
-    // plain file is opened: a directory, a pipe or a device of that name could
-    // block the reader.
+    // plain file of a sound's size is read (OpenSoundFile).
     std::optional<double> seconds;
     for (const QString &candidate : SoundFileCandidates(fileName)) {
-        QFile file(candidate);
-        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!OpenSoundFile(candidate, file))
             continue;
         QBuffer copy(&session->Wave);
         copy.open(QIODevice::WriteOnly | QIODevice::Truncate);

@@ -17,16 +17,16 @@
 // The system names its own call PlaySound too, a macro for PlaySoundW.
 #undef PlaySound
 
-bool PlaySound(const QString &fileName)
+bool PlaySoundToEnd(const QString &fileName)
 {
     // The player gets a checked copy of a file, never the file itself, as on
     // Linux; the copy lies in the user's own temporary folder. Only a plain
-    // file is opened: a device of that name could block the reader. The
-    // first of the candidates that passes the check plays.
+    // file of a sound's size is read (OpenSoundFile). The first of the
+    // candidates that passes the check plays.
     for (const QString &candidate : SoundFileCandidates(fileName)) {
-        QFile file(candidate);
+        QFile file;
         QTemporaryFile copy;
-        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly) || !copy.open()
+        if (!OpenSoundFile(candidate, file) || !copy.open()
             || !CopyPlayableWave(file, copy) || !copy.flush())
             continue;
         copy.close(); // Windows lets no other reader open a file held open

@@ -165,7 +165,7 @@ void TApplication::Run()
         Guard([this] { MainForm->Show(); });
     if (!TerminationFlag) {
         Looping = true;
-        exec();
+        exec(); // the program's one event loop: nothing waits inside another
         Looping = false;
     }
     destroyForms();

@@ -10,7 +10,6 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <climits>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -18,6 +17,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 
 TForm::TForm()
@@ -207,24 +208,62 @@ namespace {
 // How long Update() waits for a window just shown to be put on screen
 // before it draws it anyway.
 constexpr int ExposureTimeoutMs = 1000;
+
+// Runs a step once the window system has put a window just shown on
+// screen (after the window has handled that), or once ExposureTimeoutMs has
+// passed should it never come; released with the widget it belongs to.
+class OnceExposed : public QObject {
+public:
+    OnceExposed(QWidget *widget, std::function<void()> step)
+        : QObject(widget)
+        , Step(std::move(step))
+    {
+        widget->windowHandle()->installEventFilter(this);
+        QTimer::singleShot(ExposureTimeoutMs, this, &OnceExposed::finish);
+    }
+
+protected:
+    bool eventFilter(QObject *window, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && static_cast<QWindow *>(window)->isExposed())
+            QMetaObject::invokeMethod(this, &OnceExposed::finish, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (!Step)
+            return;
+        const std::function<void()> step = std::move(Step);
+        Step = nullptr;
+        deleteLater();
+        step();
+    }
+
+    std::function<void()> Step;
+};
 } // namespace
 
-void TForm::Update()
+void TForm::Update(std::function<void()> then)
 {
     QWindow *window = windowHandle();
-    if (!window || !isVisible())
+    if (!window || !isVisible()) {
+        if (then)
+            then();
         return;
-    // A new window is put on screen a moment after it is shown; clicks and
-    // keys that come meanwhile wait for the event loop, as they would anyway.
-    // The timer only wakes the wait when the window never comes.
-    QDeadlineTimer deadline(ExposureTimeoutMs);
-    QTimer timeout;
-    timeout.start(ExposureTimeoutMs);
-    while (!window->isExposed() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    repaint();
-    // Whatever holds the thread next (the applause) starts with the frame on screen.
-    QGuiApplication::sync();
+    }
+    auto draw = [this, then = std::move(then)] {
+        repaint();
+        // What holds the program next (the applause) starts with the frame on screen.
+        QGuiApplication::sync();
+        if (then)
+            then();
+    };
+    if (window->isExposed())
+        draw();
+    else
+        new OnceExposed(this, std::move(draw));
 }
 
 void TForm::RetellFocus()

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QString>
 
+#include <functional>
+
 class QTimer;
 class TBitBtn;
 
@@ -28,12 +30,12 @@ public:
     void Show();
     // The main window asks for the end of the program; any other window is hidden for good.
     void Close();
-    // Paints the shown window at once, before the handler goes on: waits for
-    // the window system to put it on screen, holding back input meanwhile.
-    void Update();
-    // Tells a screen reader again which control has the focus: while a sound
-    // held the program, the reader's questions went unanswered and it may
-    // have dropped the news of the focus.
+    // Paints the shown window as soon as the window system has put it on
+    // screen (at most a second from now, should it never come), then runs
+    // `then`; returns at once when the window is not on screen yet.
+    void Update(std::function<void()> then = {});
+    // Tells a screen reader again which control has the focus: the reader
+    // may have dropped the news of it while a sound played over its speech.
     void RetellFocus();
 
     TAlign Align = alNone;

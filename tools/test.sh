@@ -19,12 +19,14 @@ source tools/packages.sh
 # the screens a desktop's dark and high-contrast schemes through the qt6ct
 # platform theme; the drag test runs under xfwm4 too (a light window manager
 # that, like metacity, marco and kwin, ignores a window's requests while it
-# drags it).
+# drags it); the teacher's record is written by thirty processes through a
+# Samba share that the test serves itself on 127.0.0.1 (samba) and mounts
+# over FUSE (smbnetfs: no kernel SMB client needed).
 install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 x11-utils x11-xserver-utils qt6ct xdotool \
     imagemagick fonts-dejavu-core weston qt6-wayland \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \
-    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian reuse
+    qt6-base-private-dev "${SANITIZER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian reuse samba smbnetfs
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 cmake --preset normal -DWORD_GROUPS_WERROR=$werror >/dev/null

@@ -6,8 +6,8 @@
 # build links), cross-built with mingw-w64 once into the user's cache folder,
 # then the program, its installer and its portable zip in build-windows/, with
 # the test suites that run under Wine (ctest --test-dir build-windows).
-# Prints the installer's and the zip's paths. Installs what it needs first
-# (may run sudo apt-get).
+# Prints the paths of the installer, the zip and the source archive.
+# Installs what it needs first (may run sudo apt-get).
 #   tools/windows.sh           everything
 #   tools/windows.sh --deps    the libraries only; prints their folders
 # JOBS: how many compilers at once (default: all cores).
@@ -25,6 +25,18 @@ jobs=${JOBS:-$(nproc)}
 # each cache folder's name.
 compilers=$($triplet-g++-posix -dumpfullversion)
 export WINDOWS_PREFIXES=""
+# What the libraries and the program are all built with: Debian's hardening
+# (the stack protector and fortified calls, both from GCC's libssp, which is
+# shipped), no time stamp in a file's header, and the cache's folder written
+# as a fixed name, so that where the cache lies changes no byte.
+hardening="-fstack-protector-strong -D_FORTIFY_SOURCE=2"
+no_stamp="-Wl,--no-insert-timestamp"
+path_map="-ffile-prefix-map=$cache/="
+# Part of each cache folder's KEY: what changes a library's bytes, but not the
+# cache's path.
+flags="$hardening $no_stamp -ffile-prefix-map"
+# CMake starts each fresh build of a library from these.
+export CFLAGS="$hardening $path_map" CXXFLAGS="$hardening $path_map" LDFLAGS="$no_stamp"
 
 # A Debian source package at the version of an installed binary package,
 # unpacked in $2 (once). Prints the source folder.
@@ -74,24 +86,38 @@ QT_OPTIONS=(-release -shared -opensource -confirm-license -nomake examples -noma
     -qt-pcre -qt-zlib -qt-libpng -qt-freetype -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
     -no-feature-dbus -no-feature-xml -no-feature-imageformat_jpeg -no-icu)
+# Qt's MIME database is compressed by Qt's own script, whose gzip header holds
+# no time (CMake's archiving writes the build's time into Qt6Core.dll).
+QT_CMAKE_OPTIONS=(-DQT_AVOID_CMAKE_ARCHIVING_API=ON)
+QT_THIRD_PARTY_LICENCES="freetype/LICENSE.txt freetype/docs/FTL.TXT freetype/docs/GPLv2.TXT
+    harfbuzz-ng/COPYING libpng/LICENSE pcre2/LICENCE pcre2/LICENCE-SLJIT zlib/LICENSE
+    double-conversion/LICENSE md4c/LICENSE.md icc/LICENSE.txt blake2/COPYING easing/LICENSE
+    sha3/BRG_ENDIAN_LICENSE sha3/CC0_LICENSE rfc6234/LICENSE tinycbor/LICENSE"
 build_qt() {
     local version key prefix work src
     version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
-    key=$(echo "${QT_OPTIONS[*]} $compilers" | sha256sum | cut -c1-12)
+    key=$(echo "${QT_OPTIONS[*]} ${QT_CMAKE_OPTIONS[*]} $flags $compilers $QT_THIRD_PARTY_LICENCES" | sha256sum | cut -c1-12)
     prefix=$cache/qtbase-$version-$triplet-$key
     if ! [ -f "$prefix/.built" ]; then
-        work=$cache/work/qtbase-$version
+        work=$cache/work/qtbase-$version-$key
         src=$(debian_source libqt6core6 "$work")
         echo "Building Qt $version for Windows into $prefix (once; minutes)" >&2
         rm -rf "$work/build" "$prefix" && mkdir -p "$work/build"
         (cd "$work/build" &&
             logged "$work/configure.log" "$src/configure" -prefix "$prefix" "${QT_OPTIONS[@]}" -- \
-                -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+                -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${QT_CMAKE_OPTIONS[@]}" \
                 -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
         logged "$work/build.log" cmake --build "$work/build" --parallel "$jobs"
         logged "$work/install.log" cmake --install "$work/build"
         mkdir -p "$prefix/licences/qtbase"
         cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$prefix/licences/qtbase/"
+        # The other projects' code built into Qt's libraries, each with its
+        # licence: FreeType, HarfBuzz, libpng, PCRE2 and zlib in their own
+        # folders, the smaller ones included by Qt's sources.
+        for file in $QT_THIRD_PARTY_LICENCES; do
+            mkdir -p "$prefix/licences/qtbase/$(dirname "$file")"
+            cp "$src/src/3rdparty/$file" "$prefix/licences/qtbase/$file"
+        done
         source_note libqt6core6 >"$prefix/licences/qtbase/SOURCE.txt"
         touch "$prefix/.built"
         rm -rf "$work/build"
@@ -107,10 +133,10 @@ build_cmake_library() {
     local binary=$1 name=$2 licences=$3 version key prefix work src
     shift 3
     version=$(dpkg-query -W -f='${source:Version}' "$binary")
-    key=$(echo "$* $compilers" | sha256sum | cut -c1-12)
+    key=$(echo "$* $flags $compilers" | sha256sum | cut -c1-12)
     prefix=$cache/$name-$version-$triplet-$key
     if ! [ -f "$prefix/.built" ]; then
-        work=$cache/work/$name-$version
+        work=$cache/work/$name-$version-$key
         src=$(debian_source "$binary" "$work")
         rm -rf "$work/build" "$prefix"
         logged "$work/configure.log" cmake -S "$src" -B "$work/build" -G Ninja \
@@ -146,18 +172,32 @@ if [ "${1:-}" = --deps ]; then
 fi
 
 # The program, with the test suites that run under Wine.
-export WINDOWS_PREFIXES
-build=$PWD/build-windows
+# WINDOWS_BUILD: the build folder (build-windows by default).
+build=${WINDOWS_BUILD:-$PWD/build-windows}
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-mkdir -p "$build"
+rm -rf "$build/libraries" && mkdir -p "$build/libraries"
+# The program links the libraries through links in the build folder: the
+# linker orders a program's import tables by the paths of the import
+# libraries, so the cache's own path would change the program's bytes.
+links=""
+for prefix in $WINDOWS_PREFIXES; do
+    ln -sfn "$prefix" "$build/libraries/${prefix##*/}"
+    links="$links $build/libraries/${prefix##*/}"
+done
+export WINDOWS_PREFIXES=$links
+# A configuration that found the libraries in the cache itself is made anew.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$build/libraries/" "$build/CMakeCache.txt"; then
+    rm "$build/CMakeCache.txt"
+fi
 # The pictures' entries in the program's resources are dated by the last
 # commit, not by the checkout; the files of the program folder below too.
 stamp=$(git log -1 --format=%ct 2>/dev/null || echo 0)
 export SOURCE_DATE_EPOCH=$stamp QT_RCC_SOURCE_DATE_OVERRIDE=$stamp
 logged "$build/configure.log" cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DWORD_GROUPS_WERROR=$werror \
-    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." \
+    -DCMAKE_CXX_FLAGS="$hardening $path_map -ffile-prefix-map=$PWD=. -ffile-prefix-map=$build=build-windows" \
+    -DCMAKE_EXE_LINKER_FLAGS="$no_stamp" -DCMAKE_SHARED_LINKER_FLAGS="$no_stamp" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 logged "$build/build.log" cmake --build "$build" --parallel "$jobs"
 
@@ -167,6 +207,19 @@ version=$(sed -n 's/^project(word-groups VERSION \([0-9.]*\).*/\1/p' CMakeLists.
 folder=$build/word-groups-$version
 rm -rf "$folder"
 cmake --install "$build" --prefix "$folder" >/dev/null
+# The program's own source, as the GPL asks: the archive of the commit built
+# (of the checkout's changes too, when there are any), beside the installer
+# and in the zip; the program folder says where it is.
+source=$build/word-groups-$version-source.tar.gz
+tree=$(git stash create 2>/dev/null) || true
+git archive --format=tar.gz --prefix="word-groups-$version/" -o "$source" "${tree:-HEAD}"
+touch -d "@$stamp" "$source"
+commit=$(git rev-parse HEAD)
+[ -z "$tree" ] || echo "windows.sh: the checkout has changes; the source archive holds them, not commit $commit alone" >&2
+{
+    echo "The source of this program, from which it was built (commit $commit), is"
+    echo "${source##*/}: beside the installer, and in the portable zip beside this folder."
+} >"$folder/licences/word-groups/SOURCE.txt"
 # strip writes the time into each file's header, unless given one.
 find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec env SOURCE_DATE_EPOCH="$stamp" $triplet-strip --strip-unneeded {} +
 find "$folder" -exec touch -h -d "@$stamp" {} +
@@ -196,10 +249,12 @@ SOURCE_DATE_EPOCH=$stamp logged "$build/installer.log" makensis -INPUTCHARSET UT
     -DICON="$build/windows/word-groups.ico" -DLICENCE="$PWD/LICENSE" \
     windows/installer.nsi
 
-# The portable zip: the same folder, under its own name.
+# The portable zip: the same folder, under its own name, and the source.
 zip=$build/word-groups-$version-portable.zip
 rm -f "$zip"
-(cd "$build" && LC_ALL=C find "word-groups-$version" | LC_ALL=C sort | TZ=UTC zip -X -q -@ "$zip")
+(cd "$build" && { LC_ALL=C find "word-groups-$version" | LC_ALL=C sort; echo "${source##*/}"; } |
+    TZ=UTC zip -X -q -@ "$zip")
 
 echo "$installer"
 echo "$zip"
+echo "$source"

@@ -19,7 +19,8 @@ class TForm;
 void Solved(TForm *screen, const QString &praise = WellDone);
 
 // Opens the screen that a control of the menu or a theory page leads to in
-// the chain list ("Далее", "Практика", a topic). Returns it.
+// the chain list ("Далее", "Практика", a topic). Returns it, or null while
+// "Практика" waits for what must be asked first (BeforePractice).
 TForm *FollowLink(const QWidget *control);
 
 // The screen the chain ends on: told when the pupil reaches it by solving the

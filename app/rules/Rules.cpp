@@ -7,3 +7,4 @@
 #include "app/rules/Feedback.h"
 #include "app/rules/Look.h"
 #include "app/rules/OpenScreen.h"
+#include "app/rules/PracticeStart.h"

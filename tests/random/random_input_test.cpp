@@ -349,6 +349,10 @@ private:
     void settle()
     {
         QCoreApplication::processEvents();
+        // The applause holds the input until its end: the events of the run
+        // come after it, as a pupil's would take effect.
+        if (InputHold::Holding())
+            (void)QTest::qWaitFor([] { return !InputHold::Holding(); }, 15000);
         // Enter on the dialog presses OK as an animated click, a moment later:
         // wait for it, so that the same seed always makes the same run.
         if (QMessageBox *box = ActiveMessageDlg(); box && box->isVisible() && box->buttons().constFirst()->isDown())

@@ -3,6 +3,7 @@
 #pragma once
 // Helpers for tests that drive real windows of the program.
 #include "toolkit/Dialogs.h"
+#include "toolkit/InputHold.h"
 #include "app/Program.h"
 #include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
@@ -173,12 +174,38 @@ inline void dismiss(QMessageBox *box, Dismiss how)
     }
 }
 
-// The modal boxes open without waiting, and the step after each runs when it
-// is dismissed: lets the program run until no box is open or waiting any
-// more, each dismissed by whatever watches for it. False when one stays open.
-inline bool untilBoxesDismissed(int timeoutMs = 10000)
+// The modal boxes open without waiting, the step after each runs when it is
+// dismissed, and the applause holds the input until its end: lets the
+// program run until no box is open or waiting any more (each dismissed by
+// whatever watches for it) and no input is held. False when that does not come.
+inline bool untilBoxesDismissed(int timeoutMs = 15000)
 {
-    return QTest::qWaitFor([] { return !ActiveMessageDlg(); }, timeoutMs);
+    // What the steps release meanwhile (a closed screen) stays until the test
+    // lets events run again, as it would were the steps done when this returns.
+    class KeepReleased : public QObject {
+    public:
+        KeepReleased() { qApp->installEventFilter(this); }
+        ~KeepReleased() override
+        {
+            qApp->removeEventFilter(this);
+            for (QObject *o : Kept)
+                if (o)
+                    o->deleteLater();
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *e) override
+        {
+            if (e->type() != QEvent::DeferredDelete || !qobject_cast<TForm *>(watched))
+                return false;
+            Kept.append(watched);
+            return true;
+        }
+
+    private:
+        QList<QPointer<QObject>> Kept;
+    } keep;
+    return QTest::qWaitFor([] { return !ActiveMessageDlg() && !InputHold::Holding(); }, timeoutMs);
 }
 
 // Does an action that may show feedback dialogs; each dialog is read and

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -26,6 +27,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -109,7 +113,12 @@ Play play(const QString &fileName)
     dup2(terminal.handle(), 2);
     QElapsedTimer clock;
     clock.start();
-    result.Played = PlaySound(fileName);
+    // The event loop runs on while it plays, until the end is told.
+    std::optional<bool> played;
+    QObject context;
+    PlaySound(fileName, &context, [&](bool ended) { played = ended; });
+    (void)QTest::qWaitFor([&] { return played.has_value(); }, 120000);
+    result.Played = played.value_or(false);
     result.Seconds = clock.elapsed() / 1000.0;
     std::fflush(stderr);
     dup2(saved, 2);
@@ -160,6 +169,27 @@ bool anyWindowShown()
             return true;
     return false;
 }
+
+// Tells of every key press a control takes.
+class KeyRecorder : public QObject {
+public:
+    explicit KeyRecorder(std::function<void(int)> pressed)
+        : Pressed(std::move(pressed))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
+            Pressed(static_cast<QKeyEvent *>(e)->key());
+        return false;
+    }
+
+private:
+    std::function<void(int)> Pressed;
+};
 
 // The lengths of the tones that stand in the test's sound theme.
 constexpr double DialogInformation = 0.6;
@@ -433,9 +463,38 @@ private slots:
         QCOMPARE(p.Printed, QByteArray());
     }
 
+    // The call returns at once, and the end is told on the caller's event
+    // loop, but never once the context it was given is gone.
+    void theEndIsToldOnTheEventLoop()
+    {
+        QVERIFY(write("tone.wav", toneWave(0.5)));
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<bool> told;
+        QThread *toldOn = nullptr;
+        QObject context;
+        PlaySound("tone.wav", &context, [&](bool played) {
+            told = played;
+            toldOn = QThread::currentThread();
+        });
+        auto gone = std::make_unique<QObject>();
+        bool toldTheGone = false;
+        PlaySound("tone.wav", gone.get(), [&](bool) { toldTheGone = true; });
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        gone.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 5000);
+        QVERIFY(*told);
+        QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(toldOn, QThread::currentThread());
+        QTest::qWait(1000);
+        QVERIFY(!toldTheGone);
+    }
+
     // The last exercise: the applause plays to its end after the completion
-    // screen has opened, and no event at all is handled meanwhile.
-    void applauseHoldsTheProgramUntilItsEnd()
+    // screen has opened; the event loop runs on meanwhile, but the program
+    // takes no input: keys pressed while it plays take effect after its end,
+    // in the order they came.
+    void applauseHoldsTheInputUntilItsEnd()
     {
         QVERIFY(QDir::setCurrent(SOUNDS_DIR));
         CreateStartupForms();
@@ -443,27 +502,46 @@ private slots:
         auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
         QVERIFY(QTest::qWaitForWindowActive(exercise));
         QVERIFY(chain::prepare(exercise));
+        QTest::mouseClick(exercise->BitBtn1, Qt::LeftButton);
+        QMessageBox *box = ActiveMessageDlg();
+        QVERIFY(box);
+        QCOMPARE(box->text(), WellDone);
 
-        // A timer that ticks whenever the program handles events.
+        // A timer that ticks whenever the program handles events, and the
+        // keys that reach a control, with when they came.
         QList<qint64> ticks{0};
         QElapsedTimer clock;
         QTimer ticker;
         ticker.setInterval(20);
         connect(&ticker, &QTimer::timeout, [&] { ticks.append(clock.elapsed()); });
+        QList<QPair<int, qint64>> keys;
+        KeyRecorder recorder([&](int key) { keys.append({key, clock.elapsed()}); });
         clock.start();
         ticker.start();
-        const QStringList said = feedbackOf([&] { QTest::mouseClick(exercise->BitBtn1, Qt::LeftButton); });
-        const qint64 took = clock.elapsed();
-        QTest::qWait(100);
+        box->buttons().constFirst()->click();
+        QCOMPARE(visible<TForm23>().size(), 1);
+        TForm23 *done = visible<TForm23>().constFirst();
+        qint64 closedAt = -1;
+        connect(done, &TForm::Closed, [&] { closedAt = clock.elapsed(); });
+        QTest::qWait(500);
+        // Typed while it plays: the last, Enter on "Выход", closes the screen.
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_Return})
+            QTest::keyClick(done->windowHandle(), key);
+        QVERIFY(keys.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(visible<TForm23>().isEmpty(), 10000);
         ticker.stop();
 
-        QCOMPARE(said, QStringList{WellDone});
-        QCOMPARE(visible<TForm23>().size(), 1);
+        // (Enter goes to the screen's button before any control sees it.)
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys[0].first, int(Qt::Key_A));
+        QCOMPARE(keys[1].first, int(Qt::Key_B));
+        QVERIFY(closedAt >= keys[1].second);
+        const qint64 took = keys[0].second;
         QVERIFY2(took >= 2950 && took < 6000, qPrintable(QString::number(took)));
         qint64 longestPause = 0;
         for (int i = 1; i < ticks.size(); ++i)
             longestPause = qMax(longestPause, ticks[i] - ticks[i - 1]);
-        QVERIFY2(longestPause >= 2900, qPrintable(QString::number(longestPause)));
+        QVERIFY2(longestPause < 1000, qPrintable(QString::number(longestPause)));
     }
 
     // After the applause the completion screen tells a screen reader again

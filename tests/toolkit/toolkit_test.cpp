@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's rules on a small window of its own: keyboard, focus, the
-// message box, the stack rule and pictures.
+// message box, the stack rule and pictures; how a sound file is opened.
 #include "tests/support/Harness.h"
 
 #include <QContextMenuEvent>
@@ -10,13 +10,27 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include "app/rules/Look.h"
+#include "toolkit/SoundFiles.h"
+#include "toolkit/Guard.h"
 #include "toolkit/WindowBands.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#ifndef Q_OS_WIN
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <memory>
 
@@ -543,6 +557,38 @@ private slots:
             QCOMPARE(InstalledFamily(family).Family, family);
     }
 
+    // One modal box at a time: a box asked for while another is open (a
+    // feedback box or the error box) waits, and opens once the one before it
+    // is dismissed and the step after that one has run; none is dropped.
+    void aBoxAskedForWhileOneIsOpenWaitsItsTurn()
+    {
+        QStringList steps;
+        MessageDlg("первый", mtInformation, mbOK, 0, [&] { steps << "after the first"; });
+        MessageDlg("второй", mtInformation, mbOK, 0, [&] { steps << "after the second"; });
+        ShowException("сбой");
+        QStringList shown; // each box's text, with the steps run before it opened
+        int mostAtOnce = 0;
+        QTimer watcher;
+        watcher.setInterval(0);
+        connect(&watcher, &QTimer::timeout, [&] {
+            int open = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                open += qobject_cast<QMessageBox *>(w) && w->isVisible();
+            mostAtOnce = qMax(mostAtOnce, open);
+            QMessageBox *box = ActiveMessageDlg();
+            if (!box || !box->isVisible())
+                return;
+            shown << box->text() + " / " + steps.join(", ");
+            box->buttons().constFirst()->click();
+        });
+        watcher.start();
+        QVERIFY(untilBoxesDismissed());
+        QCOMPARE(shown, (QStringList{"первый / ", "второй / after the first",
+                                     "сбой / after the first, after the second"}));
+        QCOMPARE(steps, (QStringList{"after the first", "after the second"}));
+        QCOMPARE(mostAtOnce, 1);
+    }
+
     void aFailureInAHandlerIsShownAndTheProgramGoesOn()
     {
         form->BitBtn1->OnClick = [this] { new TImage(form, "Image9", {0, 0, 10, 10}, ":/pictures/missing.jpg"); };
@@ -562,6 +608,122 @@ private slots:
         QVERIFY(texts[1].contains("missing.jpg"));
         QVERIFY(form->isVisible());
     }
+
+    // A sound file is opened only when it is a plain file no larger than a
+    // sound needs, 32 MiB; a larger one is refused before it is read (the
+    // large ones here hold no data on the disk).
+    void soundFilesOpenWhenPlainAndOfASoundsSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a small file") << "file" << qint64(44) << true;
+        QTest::newRow("empty") << "file" << qint64(0) << true;
+        QTest::newRow("32 MiB") << "file" << qint64(33554432) << true;
+        QTest::newRow("a byte more") << "file" << qint64(33554433) << false;
+        QTest::newRow("400 MB") << "file" << qint64(400000000) << false;
+        QTest::newRow("missing") << "missing" << qint64(0) << false;
+        QTest::newRow("a folder") << "folder" << qint64(0) << false;
+    }
+
+    void soundFilesOpenWhenPlainAndOfASoundsSize()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
+        QFETCH(bool, opened);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("applause.wav");
+        if (kind == "file") {
+            QFile plain(path);
+            QVERIFY(plain.open(QIODevice::WriteOnly) && plain.resize(size));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        }
+        QFile file;
+        QCOMPARE(OpenSoundFile(path, file), opened);
+        QCOMPARE(file.isOpen(), opened);
+        if (opened)
+            QCOMPARE(file.size(), size);
+    }
+
+#ifdef Q_OS_WIN
+    // On Windows the applause is looked for where an administrator writes
+    // (the program folder, from which the shortcuts start it) or the pupil:
+    // in the pupil's own data folder, never in ProgramData, where every user
+    // may put one.
+    void theApplauseIsLookedForWhereOnlyAnAdministratorOrThePupilWrites()
+    {
+        const QString programData = qEnvironmentVariable("ProgramData") + "/word-groups";
+        QVERIFY(QDir().mkpath(programData));
+        QFile planted(programData + "/applause.wav");
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.close();
+        const QStringList expected{QDir::currentPath() + "/applause.wav",
+                                   QCoreApplication::applicationDirPath() + "/applause.wav",
+                                   QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA")) + "/word-groups/applause.wav"};
+        const QStringList candidates = SoundFileCandidates("applause.wav");
+        planted.remove();
+        QCOMPARE(candidates, expected);
+    }
+#else
+    // A pipe put in the file's place between a look at the name and the
+    // opening: what was opened is judged, so the pipe is refused at once,
+    // never waited on for a writer, and what is opened is the plain file.
+    void aPipeSwappedInForTheFileIsRefusedWithoutWaiting()
+    {
+        using namespace std::chrono_literals;
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.filePath("applause.wav"));
+        const QByteArray plain = QFile::encodeName(dir.filePath("plain.wav"));
+        const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.wav"));
+        const QByteArray spare = QFile::encodeName(dir.filePath("spare.wav"));
+        QFile plainFile(plain);
+        QVERIFY(plainFile.open(QIODevice::WriteOnly) && plainFile.write("RIFF") == 4);
+        plainFile.close();
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        std::atomic<bool> stop = false, waited = false;
+        std::atomic<int> calls = 0;
+        // The plain file and the pipe in turn under the name, each in one step.
+        std::thread swapper([&] {
+            for (bool toPipe = true; !stop; toPipe = !toPipe)
+                if (link(toPipe ? pipe.constData() : plain.constData(), spare.constData()) == 0)
+                    rename(spare.constData(), name.constData());
+        });
+        // An opening that waits for a writer gets one after a second, which
+        // ends the wait and the test.
+        std::thread watchdog([&] {
+            for (int seen = -1; !stop; seen = calls) {
+                std::this_thread::sleep_for(1s);
+                if (calls == seen && !stop) {
+                    waited = stop = true;
+                    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+                    if (writer >= 0)
+                        ::close(writer);
+                }
+            }
+        });
+        int refused = 0, opened = 0, openedPlain = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (!stop && clock.elapsed() < 1500) {
+            QFile file;
+            if (OpenSoundFile(QFile::decodeName(name), file)) {
+                struct stat what {};
+                ++opened;
+                openedPlain += fstat(file.handle(), &what) == 0 && S_ISREG(what.st_mode);
+            } else {
+                ++refused;
+            }
+            ++calls;
+        }
+        stop = true;
+        swapper.join();
+        watchdog.join();
+        QVERIFY2(!waited, "the opening waited for a writer of the pipe");
+        QVERIFY2(opened > 0 && refused > 0, qPrintable(QString("opened %1, refused %2").arg(opened).arg(refused)));
+        QCOMPARE(openedPlain, opened);
+    }
+#endif
 };
 
 WORD_GROUPS_TEST_MAIN(ToolkitTest)

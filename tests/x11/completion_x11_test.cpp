@@ -30,12 +30,19 @@ private slots:
     void paintedOnScreenWhenUpdateReturns()
     {
         auto *done = OpenScreen<TForm23>();
-        done->Update();
-        // Straight from the X server, with no event handled since.
-        const QRect heading(done->Label1->mapToGlobal(QPoint(0, 0)), done->Label1->size());
-        const QRect praise(done->Label2->mapToGlobal(QPoint(0, 0)), done->Label2->size());
-        QVERIFY(pixelsOnScreen(heading, clRed) > 500);
-        QVERIFY(pixelsOnScreen(praise, clGreen) > 1500);
+        int red = 0, green = 0;
+        bool drawn = false;
+        done->Update([&] {
+            // Straight from the X server, with no event handled since.
+            const QRect heading(done->Label1->mapToGlobal(QPoint(0, 0)), done->Label1->size());
+            const QRect praise(done->Label2->mapToGlobal(QPoint(0, 0)), done->Label2->size());
+            red = pixelsOnScreen(heading, clRed);
+            green = pixelsOnScreen(praise, clGreen);
+            drawn = true;
+        });
+        QTRY_VERIFY(drawn);
+        QVERIFY(red > 500);
+        QVERIFY(green > 1500);
         QVERIFY(chain::completionAsDesigned(done));
     }
 };
