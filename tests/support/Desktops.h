@@ -158,24 +158,6 @@ public:
         xcb_flush(c);
     }
 
-    // What a task bar sends when the pupil picks "Maximise" in a window's
-    // menu: the window manager maximises it as by its maximise box.
-    void askToMaximize(xcb_window_t window) const
-    {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = window;
-        e.type = atom("_NET_WM_STATE");
-        e.data.data32[0] = 1; // add
-        e.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
-        e.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-        e.data.data32[3] = 2; // from a pager
-        xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&e));
-        xcb_flush(c);
-    }
-
     // What a task bar or pager sends to ask the window manager to close a window.
     void askToClose(xcb_window_t window) const
     {

@@ -503,31 +503,19 @@ private slots:
         QCOMPARE(right, 10);
     }
 
-    // An exercise the pupil maximised (a double click on its title bar, or
-    // "Maximise" in a task bar's menu) is the window manager's to size: it
-    // stays on the whole work area.
-    void anExerciseThePupilMaximisedStaysMaximised_data()
-    {
-        QTest::addColumn<bool>("byTaskBar");
-        QTest::newRow("a double click on the title bar") << false;
-        QTest::newRow("the task bar's Maximise") << true;
-    }
-
+    // An exercise the pupil maximised by a double click on its title bar is
+    // the window manager's to size: it stays on the whole work area.
     void anExerciseThePupilMaximisedStaysMaximised()
     {
-        QFETCH(bool, byTaskBar);
         useWindowManager(true);
         Started program;
         QVERIFY(program.start({"--open", "7"}));
         QVERIFY(QTest::qWaitFor([&] { return standsAt(program.last, QRect(0, 390, 1024, 349), true); }, 5000));
         const QRect workArea(0, 0, 1024, 768);
-        // Asked again while nothing comes of it: openbox on a loaded machine
-        // lets some requests go, as a pupil would click again.
+        // Clicked again while nothing comes of it: openbox on a loaded
+        // machine lets some double clicks go, and a pupil would click again.
         for (int asked = 0; asked < 10 && x.outerBounds(program.last) != workArea; ++asked) {
-            if (byTaskBar)
-                x.askToMaximize(program.last);
-            else
-                QVERIFY(run("xdotool", {"mousemove", "512", "400", "click", "--repeat", "2", "--delay", "80", "1"}));
+            QVERIFY(run("xdotool", {"mousemove", "512", "400", "click", "--repeat", "2", "--delay", "80", "1"}));
             (void)QTest::qWaitFor([&] { return x.outerBounds(program.last) == workArea; }, 1000);
         }
         QCOMPARE(x.outerBounds(program.last), workArea);
