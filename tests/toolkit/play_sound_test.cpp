@@ -203,6 +203,18 @@ class PlaySoundTest : public QObject {
     QTemporaryDir root;
     QString theme;
 
+    // The last exercise over the menu, its answer ready, the applause that
+    // of the source tree.
+    static TForm21 *readyLastExercise()
+    {
+        if (!QDir::setCurrent(SOUNDS_DIR))
+            return nullptr;
+        CreateStartupForms();
+        Application->MainForm->Show();
+        auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
+        return QTest::qWaitForWindowActive(exercise) && chain::prepare(exercise) ? exercise : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -496,12 +508,8 @@ private slots:
     // in the order they came.
     void applauseHoldsTheInputUntilItsEnd()
     {
-        QVERIFY(QDir::setCurrent(SOUNDS_DIR));
-        CreateStartupForms();
-        Application->MainForm->Show();
-        auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
-        QVERIFY(QTest::qWaitForWindowActive(exercise));
-        QVERIFY(chain::prepare(exercise));
+        TForm21 *exercise = readyLastExercise();
+        QVERIFY(exercise);
         QTest::mouseClick(exercise->BitBtn1, Qt::LeftButton);
         QMessageBox *box = ActiveMessageDlg();
         QVERIFY(box);
@@ -549,12 +557,8 @@ private slots:
     // reader may have missed it.
     void theReaderIsToldTheFocusAfterTheApplause()
     {
-        QVERIFY(QDir::setCurrent(SOUNDS_DIR));
-        CreateStartupForms();
-        Application->MainForm->Show();
-        auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
-        QVERIFY(QTest::qWaitForWindowActive(exercise));
-        QVERIFY(chain::prepare(exercise));
+        TForm21 *exercise = readyLastExercise();
+        QVERIFY(exercise);
 
         static QElapsedTimer clock;
         struct Told {
