@@ -99,6 +99,9 @@ void openScreens()
 // Tells the test of every mouse press and release a control takes, so that
 // a failure can say whether a click reached the program.
 class ClickReport : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
@@ -115,7 +118,7 @@ protected:
 // Runs at the construction of the application object, before the loop.
 void schedule()
 {
-    qApp->installEventFilter(new ClickReport);
+    qApp->installEventFilter(new ClickReport(qApp));
     QTimer::singleShot(After, openScreens);
 }
 
