@@ -53,12 +53,25 @@ void openFirstWaiting()
     }
 }
 
+// The frame the window manager reports. While it puts the box in its frame,
+// Qt can read the frame as smaller than the box: that frame is not known yet.
+QMargins frameOf(QMessageBox *box)
+{
+    const QMargins frame = box->windowHandle() ? box->windowHandle()->frameMargins() : QMargins();
+    return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 ? frame : QMargins();
+}
+
+// By the frame the window manager reports: Qt's own idea of a top-level
+// widget's frame (frameGeometry(), move()) stays empty under kwin, metacity
+// and mutter, so the box is placed by its client area.
 void centre(QMessageBox *box)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = box->frameGeometry().size();
-    box->move(screen.left() + (screen.width() - outer.width()) / 2,
-              screen.top() + (screen.height() - outer.height()) / 2);
+    const QMargins frame = frameOf(box);
+    const QSize outer = box->size().grownBy(frame);
+    const QPoint corner(screen.left() + (screen.width() - outer.width()) / 2,
+                        screen.top() + (screen.height() - outer.height()) / 2);
+    box->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), box->size()));
 }
 
 // Centred and given the keyboard once it is on its way to the screen with
@@ -93,7 +106,7 @@ protected:
         }
         if (watched == Box || (e->type() != QEvent::Expose && e->type() != QEvent::Move))
             return false;
-        const QMargins frame = Box->windowHandle()->frameMargins();
+        const QMargins frame = frameOf(Box);
         if (frame != CentredWith) {
             CentredWith = frame;
             centre(Box);

@@ -241,11 +241,15 @@ void TApplication::ArrangeBands(TForm *trigger, bool entering)
     }
     QList<QRect> shown(placed.size());
     if (below >= 0) {
-        const int cut = top >= 0 ? topBandCut(workArea, placed[top].height()) : 0;
+        const int cut = top >= 0 ? topBandCut(workArea, placed[top].height(), placed[below].height()) : 0;
         if (cut > 0)
             shown[top] = placed[top].adjusted(0, 0, 0, -cut);
         shown[below] = placed[below].translated(0, -cut);
-        shown[below].setHeight(shownHeight(workArea, shown[below], windows[below]->NeededHeight()));
+        shown[below].setHeight(shownHeight(workArea, shown[below]));
+        // Those further down follow, out of view, with no gap above them.
+        for (int i = 0; i < placed.size(); ++i)
+            if (cut > 0 && i != top && i != below)
+                shown[i] = placed[i].translated(0, -cut);
     }
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->SetShown(shown[i]);

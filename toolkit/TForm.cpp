@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCursor>
 #include <climits>
 #include <QGuiApplication>
 #include <QScreen>
@@ -290,12 +291,6 @@ void TForm::applyBounds()
     placeClient(shownBounds().marginsRemoved(frameMargins()));
 }
 
-int TForm::NeededHeight() const
-{
-    const QMargins frame = frameMargins();
-    return (ClientArea ? ClientArea->minimumHeight() : 0) + frame.top() + frame.bottom();
-}
-
 QRect TForm::shownBounds() const
 {
     return Shown.isNull() ? Bounds : Shown;
@@ -505,6 +500,14 @@ void TForm::resizeEvent(QResizeEvent *e)
 void TForm::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        emit StateChanged(this);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    // metacity maximises a window whose title bar is dropped at the screen's
+    // top edge even when it has not moved (the menu stands there already):
+    // a band maximised with the pointer at that edge goes back once the drag
+    // has ended. The pupil's own maximising is done elsewhere in the title bar.
+    if (isMaximized() && WindowState != wsMaximized && Align != alNone
+        && QCursor::pos().y() <= screen()->geometry().top())
+        watchDrag();
+    emit StateChanged(this);
 }

@@ -56,8 +56,6 @@ public:
     // area; its own bounds stay for the bands. A null rectangle shows it at
     // its bounds.
     void SetShown(const QRect &shown) { Shown = shown; }
-    // The outer height that shows every control, frame and title bar included.
-    int NeededHeight() const;
     int Height() const { return Bounds.height(); }
     bool IsMinimized() const { return isMinimized(); }
 

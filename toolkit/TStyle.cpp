@@ -123,6 +123,30 @@ TStyle::TStyle()
 {
 }
 
+QPalette TStyle::standardPalette() const
+{
+    const QColor face(239, 239, 239);
+    const QColor dark = face.darker(150);
+    const QColor mid = face.darker(130);
+    const QColor shadow = dark.darker(135);
+    QPalette light(Qt::black, face, face.lighter(150), dark, mid, Qt::black, Qt::white);
+    light.setColor(QPalette::Midlight, mid.lighter(110));
+    light.setColor(QPalette::Button, face);
+    light.setColor(QPalette::Shadow, shadow);
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    light.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    const QColor greyedText(190, 190, 190);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        light.setColor(QPalette::Disabled, role, greyedText);
+    light.setColor(QPalette::Disabled, QPalette::Base, face);
+    light.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    light.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    light.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    light.setColor(QPalette::Inactive, QPalette::AlternateBase, QColor(247, 247, 247));
+    return light;
+}
+
 void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                            const QWidget *widget) const
 {

@@ -46,6 +46,11 @@ class TStyle : public QProxyStyle {
 public:
     TStyle();
 
+    // Fusion's light colours, whatever the platform theme's are: Fusion takes
+    // the theme's palette for its standard one, and GTK's dark theme gives it
+    // dark grey faces and box fills.
+    QPalette standardPalette() const override;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

@@ -22,16 +22,17 @@ QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows)
     return placed;
 }
 
-int topBandCut(const QRect &workArea, int height)
+int topBandCut(const QRect &workArea, int height, int below)
 {
-    const int least = workArea.height() / 3;
-    return std::max(0, height - (workArea.height() - least));
+    const int area = workArea.height();
+    const int kept = below <= area - area / 4 ? below : area / 3;
+    return std::clamp(height - (area - kept), 0, height);
 }
 
-int shownHeight(const QRect &workArea, const QRect &placed, int needed)
+int shownHeight(const QRect &workArea, const QRect &placed)
 {
     const int room = workArea.bottom() + 1 - placed.top();
-    if (room <= 0 || needed <= room)
+    if (room <= 0)
         return placed.height();
     return std::min(placed.height(), room);
 }

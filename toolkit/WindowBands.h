@@ -12,14 +12,17 @@
 // stretched to its width and stacked from its top, keeping its height.
 QList<QRect> stackTop(const QRect &workArea, const QList<QRect> &windows);
 
-// The height a band window placed at `placed` is shown with, when its controls
-// need `needed` of outer height to be seen: on a work area too short for them,
-// cut at the work area's bottom (the window scrolls) if its top is inside the
-// work area; otherwise its own height.
-int shownHeight(const QRect &workArea, const QRect &placed, int needed);
+// The height a band window placed at `placed` is shown with: cut at the work
+// area's bottom if its top is inside the work area (the window scrolls where
+// its controls need more), otherwise its own height. A window manager keeps a
+// window inside the screen (kwin) and would move one that reaches past it up
+// over the band above.
+int shownHeight(const QRect &workArea, const QRect &placed);
 
-// How much of the top band of the given height is cut away, so that the band
-// below it gets at least a third of the work area (a desktop scaled so far
-// that the menu nearly fills it): the top band scrolls then, and the band
+// How much of the top band of the given height is cut away where the work
+// area is too short for it and the band below (`below` high): the band below
+// is shown whole, its answer on view without scrolling, while that leaves the
+// top band a quarter of the work area (a netbook, a laptop at 125 % or 150 %);
+// on a shorter one it gets a third. The top band scrolls then, and the band
 // below moves up by as much.
-int topBandCut(const QRect &workArea, int height);
+int topBandCut(const QRect &workArea, int height, int below);

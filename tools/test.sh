@@ -17,12 +17,18 @@ source tools/packages.sh
 # reuse checks that every file says its licence; the two-monitor test sets up
 # its monitors with xrandr (x11-xserver-utils); the colour scheme tests give
 # the screens a desktop's dark and high-contrast schemes through the qt6ct
-# platform theme; the drag test runs under xfwm4 too (a light window manager
-# that, like metacity, marco and kwin, ignores a window's requests while it
-# drags it); the teacher's record is written by thirty processes through a
-# Samba share that the test serves itself on 127.0.0.1 (samba) and mounts
-# over FUSE (smbnetfs: no kernel SMB client needed).
-install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 x11-utils x11-xserver-utils qt6ct xdotool \
+# platform theme, and GTK's dark themes through Qt's gtk3 platform theme
+# (qt6-gtk-platformtheme, which Qt picks by itself on a GNOME or Xfce
+# desktop); the window manager tests run the drags, the bands and the
+# feedback dialog under xfwm4, metacity, mutter and kwin with its Breeze
+# decoration (kwin-x11, kwin-style-breeze) as well as openbox: each ignores a
+# window's requests while it drags it, and each frames, places and maximises
+# windows its own way (about 45 s more of installing on a fresh machine); the
+# teacher's record is written by thirty processes through a Samba share that
+# the test serves itself on 127.0.0.1 (samba) and mounts over FUSE (smbnetfs:
+# no kernel SMB client needed).
+install_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xfwm4 metacity mutter kwin-x11 kwin-style-breeze \
+    x11-utils x11-xserver-utils qt6ct qt6-gtk-platformtheme xdotool \
     imagemagick fonts-dejavu-core weston qt6-wayland \
     pipewire wireplumber pipewire-pulse pulseaudio-utils dbus \
     desktop-file-utils appstream at-spi2-core python3-pyatspi \

@@ -139,7 +139,9 @@ inline QString bandsFault(TForm *menu)
         // screen back onto it: on X such a band is left to it.
         if (managed && top + form->BoundsRect().height() > area.bottom() + 1)
             break;
-        if (at.left() != area.left() || at.width() != area.width() || at.top() != top || at != form->BoundsRect())
+        // A band may be cut short of its bounds (so that the one below shows whole), never taller.
+        if (at.left() != area.left() || at.width() != area.width() || at.top() != top
+            || at.height() > form->BoundsRect().height())
             return (QStringLiteral("%1 stands at %2,%3 %4x%5 off its band (top %6 expected)")
                         .arg(describe(form))
                         .arg(at.x())

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screens under the desktop's colour scheme, as a school desktop sets it
 // through the qt6ct platform theme (QT_QPA_PLATFORMTHEME=qt6ct): the scheme
-// file comes from THEME_SCHEME, none for an ordinary light desktop. Every
+// file comes from THEME_SCHEME, none for an ordinary light desktop; or through
+// GTK's (QT_QPA_PLATFORMTHEME=gtk3) with a dark GTK_THEME. Every
 // caption, tick, radio dot and focus rectangle stands at 4.5:1 or more
 // against what is behind it, measured on the pixels the screens draw.
 #include "tests/support/Harness.h"
@@ -10,6 +11,7 @@
 #include "practice/Unit7.h"
 #include "practice/Unit9.h"
 
+#include <QIcon>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 
@@ -117,7 +119,8 @@ private slots:
     {
         menu = startProgram<TForm1>();
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        qInfo("scheme: %s", qEnvironmentVariableIsSet("THEME_SCHEME") ? qgetenv("THEME_SCHEME").constData() : "none");
+        qInfo("scheme: %s, GTK theme: %s", qEnvironmentVariableIsSet("THEME_SCHEME") ? qgetenv("THEME_SCHEME").constData() : "none",
+              qEnvironmentVariableIsSet("GTK_THEME") ? qgetenv("GTK_THEME").constData() : "none");
     }
 
     void cleanup() { closeAllScreens(); }
@@ -177,6 +180,13 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
     }
     TApplication app(argc, argv, ProgramTitle);
+    // A GTK theme that did not take effect would test the plain desktop again:
+    // GTK's platform theme names GTK's icon theme, and a dark one gives a dark palette.
+    const QByteArray gtk = qgetenv("GTK_THEME");
+    if (!gtk.isEmpty() && QIcon::themeName() == QLatin1String("hicolor"))
+        qFatal("the gtk3 platform theme is not in use");
+    if (gtk.endsWith(":dark") && app.palette().color(QPalette::Window).lightness() >= 128)
+        qFatal("the GTK theme %s gives no dark palette", gtk.constData());
     Application->Initialize();
     ThemesTest test;
     return QTest::qExec(&test, argc, argv);

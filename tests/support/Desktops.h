@@ -234,7 +234,10 @@ public:
             return;
         wm.terminate();
         wm.waitForFinished(5000);
+        // What it supported would tell a program started later to ask a
+        // window manager that is no longer there (metacity leaves it).
         run("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
+        run("xprop", {"-root", "-remove", "_NET_SUPPORTED"});
     }
 
 private:

@@ -126,6 +126,26 @@ inline pid_t startWindowManager(const QList<QByteArray> &command)
     return wm;
 }
 
+// The command that starts a window manager by its name as a desktop session
+// does: openbox; or, each on a session bus of its own (where they keep their
+// settings), xfwm4, metacity, mutter, or kwin (with Breeze, its default
+// decoration). Empty for a name not known.
+inline QList<QByteArray> windowManagerCommand(const QByteArray &name)
+{
+    if (name == "openbox")
+        return {"openbox", "--sm-disable"};
+    const QList<QByteArray> bus{"dbus-run-session", "--"};
+    if (name == "xfwm4")
+        return bus + QList<QByteArray>{"xfwm4", "--compositor=off", "--sm-client-disable"};
+    if (name == "metacity")
+        return bus + QList<QByteArray>{"metacity", "--sm-disable"};
+    if (name == "mutter")
+        return bus + QList<QByteArray>{"mutter", "--x11", "--sm-disable"};
+    if (name == "kwin")
+        return bus + QList<QByteArray>{"kwin_x11"};
+    return {};
+}
+
 inline pid_t startOpenbox(const QList<QByteArray> &args = {})
 {
     return startWindowManager(QList<QByteArray>{"openbox", "--sm-disable"} + args);

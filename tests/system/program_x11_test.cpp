@@ -399,20 +399,31 @@ private slots:
     // without a window of its own.
     void aSecondStartBringsTheMenuToTheFront_data()
     {
-        QTest::addColumn<bool>("underOpenbox");
+        QTest::addColumn<QString>("windowManager");
         QTest::addColumn<QString>("screen"); // what the second start's DISPLAY adds: the same display
-        QTest::newRow("no window manager") << false << "";
-        QTest::newRow("openbox") << true << "";
-        QTest::newRow("no window manager, the second start on screen 0 of the display") << false << ".0";
+        QTest::newRow("no window manager") << "" << "";
+        QTest::newRow("openbox") << "openbox" << "";
+        // It keeps the keyboard where it is when a program asks for it.
+        QTest::newRow("xfwm4") << "xfwm4" << "";
+        QTest::newRow("no window manager, the second start on screen 0 of the display") << "" << ".0";
     }
 
     void aSecondStartBringsTheMenuToTheFront()
     {
-        QFETCH(bool, underOpenbox);
+        QFETCH(QString, windowManager);
         QFETCH(QString, screen);
-        useWindowManager(underOpenbox);
+        useWindowManager(windowManager == "openbox");
         SessionBus bus;
         QVERIFY(bus.start());
+        // xfwm4 keeps its settings on the desktop's session bus, which it inherits.
+        WindowManager xfwm4(x, "xfwm4", {"--compositor=off", "--sm-client-disable"});
+        if (windowManager == "xfwm4") {
+            const QByteArray outer = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
+            const bool started = xfwm4.start();
+            outer.isNull() ? qunsetenv("DBUS_SESSION_BUS_ADDRESS") : qputenv("DBUS_SESSION_BUS_ADDRESS", outer);
+            QVERIFY(started);
+        }
         Started running;
         running.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
         QVERIFY(running.start({"--open", "7"}));
@@ -439,6 +450,37 @@ private slots:
         QVERIFY2(added.isEmpty(), "the second start left a window");
         running.process->kill();
         running.process->waitForFinished();
+    }
+
+    // metacity maximises a window whose title bar is dropped at the screen's
+    // top edge, where the menu stands: the menu comes back to its place.
+    void aMenuDroppedAtTheTopEdgeIsNotMaximised()
+    {
+        useWindowManager(false);
+        WindowManager metacity(x, "metacity", {"--sm-disable"});
+        QVERIFY(metacity.start());
+        Started program;
+        QVERIFY(program.start({}));
+        QTest::qWait(500);
+        const QRect placed = x.outerBounds(program.menu);
+        const QPoint press(placed.center().x(), x.onScreen(program.menu, QPoint(0, 0)).y() / 2);
+        // Pressed on the title bar, then up 40 pixels a step past the edge.
+        QStringList drag{"mousemove", QString::number(press.x()), QString::number(press.y()), "mousedown", "1"};
+        for (int y = press.y() - 40; y >= press.y() - 120; y -= 40)
+            drag << "sleep" << "0.05" << "mousemove" << QString::number(press.x()) << QString::number(std::max(0, y));
+        drag << "sleep" << "0.05" << "mouseup" << "1";
+        QVERIFY(run("xdotool", drag));
+        QTest::qWait(300);
+        const bool back = QTest::qWaitFor([&] { return x.outerBounds(program.menu) == placed; }, 3000);
+        QTest::qWait(500);
+        const QRect now = x.outerBounds(program.menu);
+        program.process->kill();
+        program.process->waitForFinished();
+        QVERIFY2(back && now == placed, qPrintable(QStringLiteral("the menu's frame is %1 x %2 at %3, %4")
+                                                       .arg(now.width())
+                                                       .arg(now.height())
+                                                       .arg(now.x())
+                                                       .arg(now.y())));
     }
 
     // On a Wayland-only desktop the program runs natively, where the

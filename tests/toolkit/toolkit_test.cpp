@@ -425,42 +425,46 @@ private slots:
     {
         QTest::addColumn<QRect>("workArea");
         QTest::addColumn<QRect>("placed");
-        QTest::addColumn<int>("needed");
         QTest::addColumn<int>("shown");
         const QRect netbook(0, 0, 1024, 600);
-        QTest::newRow("netbook: cut at the bottom") << netbook << QRect(0, 390, 1024, 349) << 330 << 210;
-        QTest::newRow("netbook: out of view, whole") << netbook << QRect(0, 600, 1024, 349) << 330 << 349;
-        QTest::newRow("task bar: the controls fit, whole")
-            << QRect(0, 0, 1024, 738) << QRect(0, 390, 1024, 352) << 340 << 352;
-        QTest::newRow("task bar: the controls do not fit, cut")
-            << QRect(0, 0, 1024, 738) << QRect(0, 390, 1024, 352) << 350 << 348;
-        QTest::newRow("desktop: room for all") << QRect(0, 0, 1024, 768) << QRect(0, 390, 1024, 352) << 352 << 352;
+        QTest::newRow("netbook: cut at the bottom") << netbook << QRect(0, 390, 1024, 349) << 210;
+        QTest::newRow("netbook: out of view, whole") << netbook << QRect(0, 600, 1024, 349) << 349;
+        // A window manager would push a window reaching past it up over the band above.
+        QTest::newRow("task bar: cut at its edge") << QRect(0, 0, 1024, 738) << QRect(0, 390, 1024, 352) << 348;
+        QTest::newRow("a tall title bar: cut at the screen's edge")
+            << QRect(0, 0, 1024, 768) << QRect(0, 404, 1024, 365) << 364;
+        QTest::newRow("desktop: room for all") << QRect(0, 0, 1024, 768) << QRect(0, 390, 1024, 352) << 352;
+        QTest::newRow("desktop: to the last row") << QRect(0, 0, 1024, 768) << QRect(0, 416, 1024, 352) << 352;
     }
 
     void bandWindowsAreCutOnShortWorkAreas()
     {
         QFETCH(QRect, workArea);
         QFETCH(QRect, placed);
-        QFETCH(int, needed);
         QFETCH(int, shown);
-        QCOMPARE(shownHeight(workArea, placed, needed), shown);
+        QCOMPARE(shownHeight(workArea, placed), shown);
     }
 
     void theTopBandIsCutWhenItNearlyFillsTheWorkArea_data()
     {
         QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<int>("below"); // the band below's height
         QTest::addColumn<int>("cut");
-        QTest::newRow("desktop") << QRect(0, 0, 1024, 768) << 0;
-        QTest::newRow("netbook: a third left below") << QRect(0, 0, 1024, 600) << 0;
-        QTest::newRow("1920 x 1080 at 2") << QRect(0, 0, 960, 540) << 30;
-        QTest::newRow("1366 x 768 at 2, lower than the menu") << QRect(0, 0, 683, 384) << 134;
+        QTest::newRow("desktop") << QRect(0, 0, 1024, 768) << 349 << 0;
+        QTest::newRow("desktop, a task bar: the exercise to its edge") << QRect(0, 0, 1024, 738) << 352 << 4;
+        QTest::newRow("netbook: the exercise whole") << QRect(0, 0, 1024, 600) << 349 << 139;
+        QTest::newRow("1920 x 1080 at 2: the exercise whole") << QRect(0, 0, 960, 540) << 352 << 202;
+        QTest::newRow("1366 x 768 at 1.5: the exercise whole") << QRect(0, 0, 910, 512) << 349 << 227;
+        QTest::newRow("1366 x 768 at 1.75: a third below") << QRect(0, 0, 780, 438) << 349 << 98;
+        QTest::newRow("1366 x 768 at 2, lower than the menu") << QRect(0, 0, 683, 384) << 349 << 134;
     }
 
     void theTopBandIsCutWhenItNearlyFillsTheWorkArea()
     {
         QFETCH(QRect, workArea);
+        QFETCH(int, below);
         QFETCH(int, cut);
-        QCOMPARE(topBandCut(workArea, 390), cut);
+        QCOMPARE(topBandCut(workArea, 390, below), cut);
     }
 
     void badPicturesRaiseErrors_data()

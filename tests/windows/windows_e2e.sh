@@ -14,6 +14,11 @@
 # no file, shortcut or registry key behind. Started a second time while the
 # first exercise has the keyboard, the program gives the keyboard to the menu
 # (on Windows' side: foreground_window) and ends.
+# WINDOWS_E2E_DPI: the Windows desktop's scale as its LogPixels (96 for 100 %,
+# 120 for 125 %, 144 for 150 %); the plan's points are scaled by it, and on a
+# screen whose work area is at least 1024 x 540 logical pixels every point an
+# exercise is clicked at must show inside its window and on the screen: its
+# answer is pressed without scrolling.
 # Prints what it saw and the times.
 set -euo pipefail
 installer=$(realpath "$1") plan=$(realpath "$2") foreground_window=$(realpath "$3")
@@ -41,6 +46,17 @@ since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 # A fresh prefix, with Times New Roman: Liberation Serif under that name.
 "$wine" wineboot --init >/dev/null 2>&1
 /usr/lib/wine/wineserver64 --wait
+dpi=${WINDOWS_E2E_DPI:-96}
+if [ "$dpi" != 96 ]; then
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    /usr/lib/wine/wineserver64 --wait
+fi
+eval "$(xdotool getdisplaygeometry --shell | sed 's/^/DISPLAY_/')"
+# Whether the screen in logical pixels is at least 1024 x 540.
+roomy=$(( DISPLAY_WIDTH * 96 >= 1024 * dpi && DISPLAY_HEIGHT * 96 >= 540 * dpi ))
+echo "screen ${DISPLAY_WIDTH} x ${DISPLAY_HEIGHT} at LogPixels $dpi"
+# A point of the plan, in the screen's pixels.
+scaled() { echo $(( $1 * dpi / 96 )); }
 /usr/bin/python3 "$(dirname "$0")/times-new-roman.py" "$WINEPREFIX/drive_c/windows/Fonts"
 
 program_files="$WINEPREFIX/drive_c/Program Files/$title"
@@ -79,7 +95,18 @@ gone() {
 }
 geometry() { xdotool getwindowgeometry --shell "$1" | tr '\n' ' '; }
 click_in() {
-    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click 1
+    xdotool mousemove --window "$1" "$(scaled "$2")" "$(scaled "$3")" sleep 0.1 click 1
+}
+# On a roomy screen: the point $2, $3 of the plan shows inside the window $1
+# and on the screen.
+on_view() {
+    [ "$roomy" = 1 ] || return 0
+    local x y
+    x=$(scaled "$2") y=$(scaled "$3")
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/VIEW_/')"
+    [ "$x" -lt "$VIEW_WIDTH" ] && [ "$y" -lt "$VIEW_HEIGHT" ] &&
+        [ $((VIEW_X + x)) -lt "$DISPLAY_WIDTH" ] && [ $((VIEW_Y + y)) -lt "$DISPLAY_HEIGHT" ] ||
+        fail "$caption: the point $x, $y is not on view in its window ($(geometry "$1"))"
 }
 # Dismisses $1 feedback dialogs with Enter, each once it shows.
 dismiss() {
@@ -169,6 +196,7 @@ while IFS=$'\t' read -r what a b c d e; do
         fi
         ;;
     click)
+        on_view "$window" "$a" "$b"
         click_in "$window" "$a" "$b"
         dismiss "$c" "$d"
         ;;

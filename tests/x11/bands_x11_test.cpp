@@ -78,21 +78,22 @@ private slots:
         QVERIFY(setWorkArea(QRect(0, 30, 1024, 738)));
         TForm7 *exercise = visible<TForm7>().value(0);
         TForm2 *page = visible<TForm2>().value(0);
-        QTRY_COMPARE(menu->frameGeometry(), QRect(0, 30, 1024, 390));
-        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 420, 1024, 349));
+        // The exercise whole down to the work area's bottom, the menu a pixel short of its design.
+        QTRY_COMPARE(menu->frameGeometry(), QRect(0, 30, 1024, 389));
+        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 419, 1024, 349));
         QCOMPARE(page->frameGeometry().topLeft(), QPoint(0, 0));
         // A new exercise also enters below the menu.
         menu->BitBtn1Click();
-        QTRY_COMPARE(visible<TForm7>().value(1)->frameGeometry(), QRect(0, 420, 1024, 349));
+        QTRY_COMPARE(visible<TForm7>().value(1)->frameGeometry(), QRect(0, 419, 1024, 349));
     }
 
     void aWiderWorkAreaStretchesTheBands()
     {
         menu->BitBtn1Click();
         QVERIFY(setWorkArea(QRect(0, 0, 900, 700)));
-        QTRY_COMPARE(menu->frameGeometry(), QRect(0, 0, 900, 390));
-        // Shorter than the two bands: the exercise is cut at the work area's bottom.
-        QTRY_COMPARE(visible<TForm7>().value(0)->frameGeometry(), QRect(0, 390, 900, 310));
+        // Shorter than the two bands: the menu is cut, the exercise shows whole.
+        QTRY_COMPARE(menu->frameGeometry(), QRect(0, 0, 900, 351));
+        QTRY_COMPARE(visible<TForm7>().value(0)->frameGeometry(), QRect(0, 351, 900, 349));
         // Narrower than the design: the controls stay where they are and scroll bars show.
         auto *scroller = menu->findChild<QAbstractScrollArea *>();
         QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The authors of Группы слов
 // SPDX-License-Identifier: GPL-3.0-or-later
 // On a netbook's work area of 1024 x 600, shorter than the two bands: the
-// exercise below the menu is cut at the work area's bottom and scrolls, so
-// every exercise of the chain can be answered.
+// menu is cut so that every exercise of the chain shows whole below it, its
+// answer on view without scrolling.
 #include "tests/support/Chain.h"
 
 #include <QPointer>
@@ -39,15 +39,15 @@ private slots:
         QFETCH(QString, screen);
         TForm *exercise = OpenScreenNumber(screen.mid(5).toInt());
         QVERIFY(QTest::qWaitForWindowExposed(exercise));
-        // Below the menu, down to the work area's bottom and no further.
-        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 390, 1024, 210));
+        // Whole, down to the work area's bottom, right below the menu's cut band.
+        const int height = exercise->BoundsRect().height();
+        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 600 - height, 1024, height));
+        QTRY_COMPARE(menu->frameGeometry(), QRect(0, 0, 1024, 600 - height));
         QVERIFY(chain::prepare(exercise));
 
-        // The pupil scrolls the judging control into view, then clicks it where it shows.
+        // The pupil clicks the judging control where it shows, with nothing to scroll.
         QWidget *judge = chain::named(exercise, chain::keys().at(screen).judge);
-        auto *scroller = exercise->findChild<QScrollArea *>();
-        QVERIFY(scroller->verticalScrollBar()->isVisible());
-        scroller->ensureWidgetVisible(judge, 0, 0);
+        QVERIFY(!exercise->findChild<QScrollArea *>()->verticalScrollBar()->isVisible());
         const QRect onScreen(judge->mapToGlobal(QPoint(0, 0)), judge->size());
         QVERIFY2(Netbook.contains(onScreen),
                  qPrintable(QStringLiteral("%1 at %2, %3 %4 x %5")

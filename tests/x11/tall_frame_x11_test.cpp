@@ -37,9 +37,10 @@ private slots:
         menu->BitBtn1Click();
         TForm7 *exercise = visible<TForm7>().value(0);
         QVERIFY(QTest::qWaitForWindowExposed(exercise));
-        QTRY_COMPARE(exercise->BoundsRect(), QRect(0, 410, 1024, 369));
-        // Cut at the work area's bottom: it scrolls.
-        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 410, 1024, 358));
+        QTRY_COMPARE(exercise->BoundsRect().height(), 369);
+        // Whole, down to the work area's bottom: the menu above it is cut by the rest.
+        QTRY_COMPARE(exercise->frameGeometry(), QRect(0, 399, 1024, 369));
+        QTRY_COMPARE(menu->frameGeometry(), QRect(0, 0, 1024, 399));
     }
 };
 
