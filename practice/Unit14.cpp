@@ -25,10 +25,10 @@ void TForm14::design()
     const QString vertical = ":/pictures/line-vertical.jpg";
     const QString horizontal = ":/pictures/line-horizontal.jpg";
 
-    Label1 = new TLabel(this, "Label1", {80, -5, 408, 31}, "В каждом из словосочетаний слово",
+    Label1 = new TLabel(this, "Label1", {80, -2, 408, 31}, "В каждом из словосочетаний слово",
                         Times(27, fsRegular, clGreen));
-    Label2 = new TLabel(this, "Label2", {512, -5, 87, 31}, "верный", Times(27, fsBoldItalic, clNavy));
-    Label3 = new TLabel(this, "Label3", {624, -5, 313, 31}, "имеет различные значения.", Times(27, fsRegular, clGreen));
+    Label2 = new TLabel(this, "Label2", {512, -2, 87, 31}, "верный", Times(27, fsBoldItalic, clNavy));
+    Label3 = new TLabel(this, "Label3", {624, -2, 313, 31}, "имеет различные значения.", Times(27, fsRegular, clGreen));
     Label4 = new TLabel(this, "Label4", {288, 24, 411, 31},
                         "Докажите это, подобрав синонимы:", Times(27, fsRegular, clGreen));
     Label5 = new TLabel(this, "Label5", {0, 56, 139, 27}, "Верный друг:", Times(24, fsRegular, clNavy));

@@ -39,7 +39,7 @@ void TForm21::design()
     Label13 = new TLabel(this, "Label13", {608, 144, 309, 27}, "), требует большого терпения.", plain);
     Label14 = new TLabel(this, "Label14", {192, 192, 166, 27}, "4. У него были (", plain);
     Label15 = new TLabel(this, "Label15", {368, 192, 154, 28}, "невыразимые, ", word, crHandPoint);
-    Label16 = new TLabel(this, "Label16", {520, 192, 191, 28}, "невыразительные", word, crHandPoint);
+    Label16 = new TLabel(this, "Label16", {526, 192, 191, 28}, "невыразительные", word, crHandPoint);
     Label17 = new TLabel(this, "Label17", {720, 192, 136, 27}, ") черты лица.", plain);
     Label18 = new TLabel(this, "Label18", {192, 240, 214, 27}, "5. Товарищ ответил (", plain);
     Label19 = new TLabel(this, "Label19", {416, 240, 133, 28}, "дружеским, ", word, crHandPoint);

@@ -3,6 +3,7 @@
 #include "theory/Unit3.h"
 
 #include "app/rules/Look.h"
+#include "toolkit/Accessibility.h"
 
 void TForm3::design()
 {
@@ -31,6 +32,11 @@ void TForm3::design()
     Label16 = new TLabel(this, "Label16", {735, 304, 277, 21}, "дающие на письме (за́мок - замо́к)", text);
     BitBtn1 = new TBitBtn(this, "BitBtn1", {456, 312, 105, 33}, "Закрыть", bkCancel, Times(19, fsRegular, clWindowText),
                           0);
+
+    // Three columns, each read as one text under its variety's name.
+    ReadAsColumn({Label2, Label5, Label6, Label7, Label8});
+    ReadAsColumn({Label3, Label9, Label10, Label11, Label14});
+    ReadAsColumn({Label4, Label12, Label13, Label15, Label16});
 
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }

@@ -17,7 +17,30 @@ namespace {
 
 const char *const HeadsGroup = "headsGroup";
 const char *const PictureAfter = "pictureAfter";
+const char *const ColumnLabels = "columnLabels"; // on the first label of a column: all of them
+const char *const InColumnOf = "inColumnOf"; // on the others: the first
 const char *const AnnouncementName = "Announcement";
+
+bool isColumn(const TLabel *label)
+{
+    return label->property(ColumnLabels).isValid();
+}
+
+// The words of a column's labels as one text; a word broken at a line's end
+// ("совпа-" "дающие") is one word again.
+QString columnText(const TLabel *first)
+{
+    QString text;
+    for (QObject *line : first->property(ColumnLabels).value<QObjectList>()) {
+        const QString words = static_cast<TLabel *>(line)->Caption().trimmed();
+        if (text.endsWith('-') && text.size() > 1 && text.at(text.size() - 2).isLetter())
+            text.chop(1);
+        else if (!text.isEmpty())
+            text += ' ';
+        text += words;
+    }
+    return text;
+}
 
 // A label: its caption is its name. A label with a click handler can be
 // pressed; a word to choose is checkable and checked while it is chosen.
@@ -42,7 +65,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-            return label()->Caption();
+            return isColumn(label()) ? columnText(label()) : label()->Caption();
         if (t == QAccessible::Description && label()->Partner) {
             const TLabel *self = label();
             const TLabel *partner = self->Partner;
@@ -59,7 +82,23 @@ public:
         s.readOnly = !label()->OnClick;
         s.checkable = label()->Choosable;
         s.checked = label()->Chosen();
+        // The column's first label reads the rest: a screen reader passes
+        // over a label neither visible nor showing.
+        if (label()->property(InColumnOf).isValid())
+            s.invisible = s.offscreen = true;
         return s;
+    }
+
+    // A column's first label stands where the whole column is, for a
+    // screen reader's review of the screen by its place.
+    QRect rect() const override
+    {
+        QRect bounds = QAccessibleWidget::rect();
+        if (isColumn(label()))
+            for (QObject *line : label()->property(ColumnLabels).value<QObjectList>())
+                if (auto *other = static_cast<QWidget *>(line); other->isVisible())
+                    bounds |= QRect(other->mapToGlobal(QPoint(0, 0)), other->size());
+        return bounds;
     }
 
     // A group's heading is the label for the group's controls; any other
@@ -230,6 +269,16 @@ void ContinueCaption(QAbstractButton *button, const QList<TLabel *> &rest)
     button->setAccessibleName(button->text().trimmed() + ' ' + labelFor(rest, {button}));
 }
 
+void ReadAsColumn(const QList<TLabel *> &column)
+{
+    QObjectList lines;
+    for (TLabel *label : column)
+        lines.append(label);
+    column.constFirst()->setProperty(ColumnLabels, QVariant::fromValue(lines));
+    for (TLabel *label : column.sliced(1))
+        label->setProperty(InColumnOf, QVariant::fromValue<QObject *>(column.constFirst()));
+}
+
 void DescribeAfter(TLabel *label, TImage *picture)
 {
     label->setProperty(PictureAfter, QVariant::fromValue<QObject *>(picture));
@@ -239,23 +288,27 @@ QString ScreenText(const QWidget *client)
 {
     QList<TLabel *> labels;
     for (TLabel *label : client->findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
-        if (!label->Caption().trimmed().isEmpty() && !label->property(HeadsGroup).isValid())
+        if (!label->Caption().trimmed().isEmpty() && !label->property(HeadsGroup).isValid()
+            && !label->property(InColumnOf).isValid())
             labels.append(label);
-    // One line of text a row, so that a verse is read line by line; a
-    // picture's description follows the row of its label.
+    // One line of text a row, so that a verse is read line by line, and a
+    // column a line of its own; a picture's description follows the row of
+    // its label.
     QStringList lines;
     QStringList pictures;
     int row = INT_MIN;
+    bool afterColumn = false;
     for (const TLabel *label : InReadingOrder(labels)) {
-        if (label->y() != row) {
+        if (label->y() != row || afterColumn || isColumn(label)) {
             lines += pictures;
             pictures.clear();
             lines.append(QString());
         } else {
             lines.last() += ' ';
         }
-        lines.last() += label->Caption().trimmed();
+        lines.last() += isColumn(label) ? columnText(label) : label->Caption().trimmed();
         row = label->y();
+        afterColumn = isColumn(label);
         if (auto *picture = qobject_cast<TImage *>(label->property(PictureAfter).value<QObject *>()))
             pictures.append(picture->Picture.Description());
     }

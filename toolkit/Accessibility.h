@@ -42,6 +42,11 @@ void Announce(QWidget *control, const QString &text);
 // a line of its own after the row of the label given (the task).
 void DescribeAfter(TLabel *label, TImage *picture);
 
+// Labels set one under another as a column of text (of a page of several
+// side by side): a screen reader reads them as one text, a line of the
+// screen's text of its own, where the first stands in reading order.
+void ReadAsColumn(const QList<TLabel *> &column);
+
 // A word's caption without its blanks and the comma or stop after it.
 QString Word(const TLabel *label);
 

@@ -16,8 +16,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
+#include <QTranslator>
 
 #include <exception>
 
@@ -58,6 +60,15 @@ void TApplication::Initialize()
     standard.setColor(QPalette::Highlight, QColor::fromRgb(clNavy));
     setPalette(standard);
     InstallAccessibility();
+    // The texts Qt draws itself (an edit's menu) in Russian, as the program's
+    // own: Qt's translation from the program's folder (Windows) or Qt's.
+    auto *qtTexts = new QTranslator(this);
+    for (const QString &folder : {applicationDirPath() + QStringLiteral("/translations"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+        if (qtTexts->load(QStringLiteral("qtbase_ru"), folder)) {
+            installTranslator(qtTexts);
+            break;
+        }
     // The program ends when its main window is closed, not when the last window hides.
     setQuitOnLastWindowClosed(false);
     connect(primaryScreen(), &QScreen::availableGeometryChanged, this, &TApplication::workAreaChanged);
@@ -267,6 +278,10 @@ void TApplication::ActivateNext(TForm *leaving)
     QWidget *active = activeWindow();
     if (active && active != leaving)
         return;
+    // A page opened just before its opener closed is on its way to the keyboard.
+    for (TForm *form : Created)
+        if (form != leaving && form->AwaitsActivation())
+            return;
     for (TForm *form : Forms())
         if (form != leaving && form->isVisible() && !form->IsMinimized()) {
             form->activateWindow();

@@ -208,6 +208,14 @@ void TRadioButton::arrangeTabStop()
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TRadioButton::focusInEvent(QFocusEvent *e)
+{
+    // Qt makes the focused button its group's tab stop; ours stays the chosen
+    // one, or the first while none is chosen.
+    QRadioButton::focusInEvent(e);
+    arrangeTabStop();
+}
+
 QList<TRadioButton *> TRadioButton::Group() const
 {
     return InReadingOrder(parentWidget()->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly));

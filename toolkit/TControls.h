@@ -121,6 +121,7 @@ public:
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
     void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
 
 private:
     void arrangeTabStop();

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -53,6 +54,10 @@ void TForm::EnsureDesigned()
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
+    // A scroll bar's menu of moves serves a pupil nothing the bar does not,
+    // and holds the program in a loop of its own while it is open.
+    scroller->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    scroller->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     ClientArea = new QWidget;
     ClientArea->setObjectName(QStringLiteral("Client"));
     QPalette pal = palette();
@@ -172,6 +177,7 @@ void TForm::Show()
         activateWindow();
     else
         ActivateWhenExposed = ShownCount;
+    Activating = ShownCount;
 }
 
 void TForm::Close()
@@ -338,6 +344,7 @@ void TForm::FitToWorkArea()
 bool TForm::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate) {
+        Activating = 0;
         emit Activated(this);
         if (!focusWidget())
             if (QWidget *first = FirstTabStop())

@@ -45,6 +45,9 @@ public:
     bool MainWindow = false;
     // Calls of Show() on any window so far, to tell whether one was shown since.
     static quint64 ShownSoFar() { return ShownCount; }
+    // Shown last and not active yet: the keyboard is on its way to it (the
+    // request goes out once it is on screen, and is granted a moment later).
+    bool AwaitsActivation() const { return Activating == ShownCount && isVisible(); }
 
     // Outer bounds, frame and title bar included, as the bands see them.
     QRect BoundsRect() const { return Bounds; }
@@ -138,4 +141,5 @@ private:
     QList<QWidget *> AfterWords;
     static quint64 ShownCount; // calls of Show(), to tell whether a window was shown since
     quint64 ActivateWhenExposed = 0; // the ShownCount of a Show() whose activation waits for the window to be on screen
+    quint64 Activating = 0; // the ShownCount of the last Show(), until the window has been active
 };

@@ -34,11 +34,13 @@ add_source_entry() {
 
 # What building the program needs; libcanberra-pulse lets the applause play
 # through the desktop's sound server rather than on the sound card alone;
+# qt6-translations-l10n for Qt's own texts in Russian (an edit's menu);
 # libxcb1-dev for the X event the toolkit reads a window's frame from and the
 # mouse buttons it asks the X server about (the tests also talk to the X
 # server through it).
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 fontconfig
-    libcanberra-dev libcanberra-pulse libasound2-dev libsndfile1-dev libxcb1-dev libfontconfig-dev)
+    libcanberra-dev libcanberra-pulse libasound2-dev libsndfile1-dev libxcb1-dev libfontconfig-dev
+    qt6-translations-l10n)
 
 # What the sanitizer build and the fuzzers need.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
@@ -59,10 +61,12 @@ BENCH_PACKAGES=(xvfb xauth libxcb1-dev dbus valgrind)
 # Wine, python3-fonttools to give Liberation Serif the name Times New Roman
 # (Wine has none), DejaVu Sans, and for the end-to-end run on an X display
 # of its own Xvfb, openbox, xdotool, setxkbmap (x11-xkb-utils), xprop
-# (x11-utils) and imagemagick for its screenshots.
+# (x11-utils) and imagemagick for its screenshots; Qt's Russian texts
+# (qt6-translations-l10n), shipped in the program folder.
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
     qt6-base-dev nasm dpkg-dev librsvg2-bin icoutils nsis zip wine wine64 fonts-liberation2
-    python3-fonttools fonts-dejavu-core xvfb xauth openbox xdotool x11-xkb-utils x11-utils imagemagick)
+    python3-fonttools fonts-dejavu-core xvfb xauth openbox xdotool x11-xkb-utils x11-utils imagemagick
+    qt6-translations-l10n)
 
 # What the web build needs (tools/web.sh): Debian's emscripten (its clang,
 # binaryen and node), the host Qt whose moc, rcc and uic the cross build runs,

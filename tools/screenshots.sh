@@ -44,7 +44,9 @@ GALLERY=(1 2 7 8 9 10 19-solved 21-marked 23 feedback)
 # keep the repository small. DIR holds only those shots afterwards.
 render_gallery() {
   install_packages imagemagick
-  rm -rf "$1"
+  # The shots alone: a folder of other screenshots inside (windows/) stays.
+  mkdir -p "$1"
+  rm -f "$1"/*.png
   QT_LOGGING_RULES="default.info=false" "$program" "$1" "${GALLERY[@]}"
   for png in "$1"/*.png; do
     convert "$png" -strip -dither None -colors 256 "PNG8:$png"

@@ -7,6 +7,7 @@
 #include "app/rules/Feedback.h"
 #include "tests/support/Harness.h"
 #include "app/rules/Look.h"
+#include "theory/Unit3.h"
 #include "practice/Unit10.h"
 #include "practice/Unit19.h"
 #include "practice/Unit21.h"
@@ -312,6 +313,34 @@ private slots:
         QCOMPARE(paronyms->Label11->FontColor(), clBlue);
     }
 
+    // Every pair of TForm21 is told by its own sentence and both its words,
+    // each word of it alike.
+    void everyParonymPairIsToldByItsSentence_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("1") << "Label3" << "Label4" << "Предложение 1: Гончий или гоночный";
+        QTest::newRow("2") << "Label7" << "Label8" << "Предложение 2: преобразовался или преобразился";
+        QTest::newRow("3") << "Label11" << "Label12" << "Предложение 3: хлопотное или хлопотливое";
+        QTest::newRow("4") << "Label15" << "Label16" << "Предложение 4: невыразимые или невыразительные";
+        QTest::newRow("5") << "Label19" << "Label20" << "Предложение 5: дружеским или дружественным";
+    }
+
+    void everyParonymPairIsToldByItsSentence()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, told);
+        auto *paronyms = OpenScreen<TForm21>();
+        for (const QString &word : {first, second}) {
+            QAccessibleInterface *label = accessible(control<TLabel>(paronyms, word.toLatin1()));
+            QCOMPARE(label->role(), QAccessible::RadioButton);
+            QCOMPARE(label->text(QAccessible::Description), told);
+        }
+        paronyms->Close();
+    }
+
     // The homophone hunt says its count in the screen's description, after
     // the task, the picture and the verse; once a dialog has been over it,
     // the count alone, so that the verse is not read again. Every press on a
@@ -360,6 +389,51 @@ private slots:
         QVERIFY(!picture.isEmpty());
         const QString text = accessible(form)->text(QAccessible::Description);
         QVERIFY2(text.startsWith(task + '\n' + picture + '\n'), qPrintable(text));
+    }
+
+    // The varieties page sets its three definitions side by side under their
+    // names: a screen reader reads each column as one text, from the top,
+    // the word broken at a line's end as one word, and not the lines across
+    // the columns. Its review of the screen by place finds the three texts
+    // side by side, each where its column stands, and nothing of them else.
+    void columnsOfTextAreReadColumnByColumn()
+    {
+        auto *page = qobject_cast<TForm3 *>(OpenScreenNumber(3));
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const QStringList columns = {
+            "омофоны (От греч. \"омос\" - одинаковый и \"фоне\" - звук) - слова, совпадающие по звучанию, но "
+            "разные по написанию и значению (поседел - посидел).",
+            "омоформы Слова, совпадающие по звучанию и написанию не во всех грамматических формах (лечу - от глагола "
+            "лечить, лечу - от глагола летать).",
+            "омографы (От греч. \"омос\" - одинаковый и \"графо\" - пишу) - это слова, звучащие по-разному, но "
+            "совпадающие на письме (за́мок - замо́к)"};
+        QCOMPARE(accessible(page)->text(QAccessible::Description),
+                 (QStringList{"Разновидности омонимов"} + columns).join('\n'));
+        QStringList shown;
+        QList<QRect> places;
+        QAccessibleInterface *client = accessible(page->Client());
+        for (int i = 0; i < client->childCount(); ++i) {
+            QAccessibleInterface *child = client->child(i);
+            if (child->role() == QAccessible::StaticText && !child->state().invisible
+                && child->text(QAccessible::Name) != QStringLiteral("Разновидности омонимов")) {
+                shown.append(child->text(QAccessible::Name));
+                places.append(child->rect().translated(-page->Client()->mapToGlobal(QPoint(0, 0))));
+            }
+        }
+        QCOMPARE(shown, columns);
+        // From the name's top to the last line's bottom, from the line that
+        // starts furthest left, side by side.
+        QCOMPARE(places.size(), 3);
+        const QList<int> lefts = {0, 340, 733};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(places[i].top(), 184);
+            QCOMPARE(places[i].bottom(), 304 + 21 - 1);
+            QCOMPARE(places[i].left(), lefts[i]);
+            QVERIFY(places[i].width() > 250);
+            if (i > 0)
+                QVERIFY(places[i - 1].right() < places[i].left());
+        }
+        page->Close();
     }
 
     // On every screen Tab goes through the choices in reading order, and the

@@ -37,6 +37,14 @@ except ImportError:
     sys.exit(SKIP)
 
 MENU = "Группы слов по лексическому значению - Теория"
+VARIETIES = "Разновидности омонимов - Теория"
+VARIETY_COLUMNS = [
+    "омофоны (От греч. \"омос\" - одинаковый и \"фоне\" - звук) - слова, совпадающие по звучанию, но разные по "
+    "написанию и значению (поседел - посидел).",
+    "омоформы Слова, совпадающие по звучанию и написанию не во всех грамматических формах (лечу - от глагола лечить, "
+    "лечу - от глагола летать).",
+    "омографы (От греч. \"омос\" - одинаковый и \"графо\" - пишу) - это слова, звучащие по-разному, но совпадающие "
+    "на письме (за́мок - замо́к)"]
 TABLE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "chain.json")
 with open(TABLE_FILE, encoding="utf-8") as table_file:
     TABLE = json.load(table_file)
@@ -470,6 +478,24 @@ def main(path):
         program.key("Return")
         page = wait_for("the homonym page", lambda: (lambda w: w if w and w.name != MENU else None)(program.active()))
         assert page.description.startswith("Омонимы"), "the page is described as %r" % page.description
+        # Enter on its "Далее": the varieties page takes the keyboard and keeps
+        # it, and reads its three columns, each as one text.
+        wait_for("the focus on Далее", lambda: (lambda f: f and f[1].name == "Далее")(program.focus()))
+        del program.activated[:]
+        program.key("Return")
+        varieties = wait_for("the varieties page", lambda: (
+            lambda w: w if w and w.name == VARIETIES else None)(program.active()))
+        time.sleep(0.5)
+        pump()
+        assert all(name == VARIETIES for _, name in program.activated), \
+            "windows activated after Далее: %r" % program.activated
+        assert varieties.description.split("\n")[1:] == VARIETY_COLUMNS, \
+            "the varieties page is described as %r" % varieties.description
+        shown = [acc.name for acc in descendants(varieties)
+                 if acc.getRole() == pyatspi.ROLE_LABEL and has(acc, pyatspi.STATE_SHOWING)]
+        assert [name for name in shown if name in VARIETY_COLUMNS] == VARIETY_COLUMNS and \
+            not any(line in shown for line in ("звук) - слова, совпадающие по звучанию,", "дающие на письме (за́мок - замо́к)")), \
+            "the varieties page shows the texts %r" % shown
         del program.activated[:]
         program.key("Escape")
         wait_for("the menu active again", lambda: ("frame", MENU) in program.activated)

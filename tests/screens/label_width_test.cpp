@@ -54,21 +54,23 @@ const QMap<QString, int> KnownDifferences = {
     {"TForm19.Label12", 70}, // design 67: "3. буря:"
 };
 
-// The pixels a label's text inks, in its window's client coordinates: the
-// text drawn alone as the label draws it, uncut by the label's bounds.
-QList<QPoint> inkOf(const TLabel *label)
+// The pixels a label's text inks, in its window's client coordinates at the
+// scale given (device pixels): the text drawn alone where the label draws it
+// (its contents, its alignment), uncut by the label's bounds.
+QList<QPoint> inkOf(const TLabel *label, int scale = 1)
 {
     const int margin = label->height();
-    QImage canvas(label->size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32);
+    QImage canvas((label->size() + QSize(2 * margin, 2 * margin)) * scale, QImage::Format_ARGB32);
+    canvas.setDevicePixelRatio(scale);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     painter.setFont(label->font());
     painter.setPen(Qt::black);
-    painter.drawText(QRect(QPoint(margin, margin), label->size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     label->text());
+    const QRect contents = label->contentsRect().translated(margin, margin);
+    painter.drawText(contents, int(label->alignment()) | Qt::TextDontClip, label->text());
     painter.end();
     QList<QPoint> ink;
-    const QPoint origin = label->pos() - QPoint(margin, margin);
+    const QPoint origin = (label->pos() - QPoint(margin, margin)) * scale;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
             if (qAlpha(canvas.pixel(x, y)) > 0)
@@ -136,8 +138,9 @@ private slots:
         QVERIFY2(qAbs(label->width() - width) <= tolerance(width), qPrintable(QString::number(label->width())));
     }
 
-    // No glyph is cut by the window: a label at the top edge would lose the
-    // breve of "й", one at the left edge the first stroke of its letter.
+    // No glyph is cut by the window, at scale 1 and 2: a label at the top
+    // edge would lose the breve of "й" (and one that touches the edge looks
+    // cut), one at the left edge the first stroke of its letter.
     void inkInsideItsWindow_data() { addLabelRows(); }
 
     void inkInsideItsWindow()
@@ -146,9 +149,34 @@ private slots:
         QFETCH(QString, name);
         const TLabel *label = labelOf(screen, name);
         QVERIFY2(label, "no such label");
-        const QRect client = label->parentWidget()->rect();
-        for (QPoint pixel : inkOf(label))
-            QVERIFY2(client.contains(pixel), qPrintable(where(pixel)));
+        for (int scale : {1, 2}) {
+            const QRect client = QRect(QPoint(0, 0), label->parentWidget()->size() * scale).adjusted(0, 1, 0, 0);
+            for (QPoint pixel : inkOf(label, scale))
+                QVERIFY2(client.contains(pixel),
+                         qPrintable(where(pixel) + QStringLiteral(" at scale %1").arg(scale)));
+        }
+    }
+
+    // The labels of one line (one top) stand apart: each ends before the
+    // next begins, so that the blank a word ends with shows ("невыразимые, "
+    // before "невыразительные").
+    void labelsOfALineStandApart()
+    {
+        for (const auto &[screen, widths] : DesignWidths) {
+            TForm *form = OpenScreenNumber(screen);
+            const QList<TLabel *> labels = form->findChildren<TLabel *>();
+            for (const TLabel *a : labels)
+                for (const TLabel *b : labels)
+                    if (a != b && a->y() == b->y() && a->x() <= b->x() && !a->Caption().isEmpty())
+                        QVERIFY2(a->geometry().right() < b->x(),
+                                 qPrintable(QStringLiteral("TForm%1: %2 ends at %3, %4 begins at %5")
+                                                .arg(screen)
+                                                .arg(a->objectName())
+                                                .arg(a->x() + a->width())
+                                                .arg(b->objectName())
+                                                .arg(b->x())));
+            form->Close();
+        }
     }
 
     // No line or picture lies over a label's text, nor the text over a picture.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the topic menu on the offscreen screen of 1024 x 768.
 #include "tests/support/Harness.h"
+
+#include <QTimer>
 #include "theory/Unit1.h"
 #include "theory/Unit2.h"
 #include "theory/Unit4.h"
@@ -120,13 +122,25 @@ private slots:
         QVERIFY(menu->isVisible());
     }
 
-    // Last: ends the program.
+    // Last: ends the program. In the program's own event loop, as the
+    // program runs: "Выход" with pages open ends the loop, so that the
+    // program's entry returns and the process ends, its windows gone.
     void exitEndsTheProgramWithPagesOpen()
     {
-        menu->Label2Click();
-        menu->BitBtn1Click();
-        QTest::mouseClick(menu->BitBtn2, Qt::LeftButton);
+        QTimer::singleShot(0, menu, [this] {
+            menu->Label2Click();
+            menu->BitBtn1Click();
+            QTest::mouseClick(menu->BitBtn2, Qt::LeftButton);
+        });
+        bool stillRunning = false;
+        QTimer::singleShot(5000, Application, [&] {
+            stillRunning = true;
+            Application->exit(1);
+        });
+        Application->Run();
+        QVERIFY2(!stillRunning, "the program is still running 5 s after Выход");
         QVERIFY(Application->Terminated());
+        QVERIFY(Application->CreatedForms().isEmpty());
     }
 };
 

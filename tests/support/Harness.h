@@ -10,6 +10,7 @@
 #include "toolkit/TControls.h"
 #include "toolkit/TForm.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,6 +19,62 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+// What is on the screen: the dialog in front, if any, then the windows on
+// view, the most recently active first, each with the control that has (or
+// last had) its focus.
+inline QString onTheScreen()
+{
+    QStringList seen;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        seen << QStringLiteral("the dialog \"%1\"").arg(box ? box->text() : modal->windowTitle());
+    }
+    for (TForm *form : Application->Forms())
+        if (form->isVisible())
+            seen << QStringLiteral("%1 \"%2\"%3%4")
+                        .arg(QString::fromLatin1(form->metaObject()->className()), form->windowTitle(),
+                             form->isActiveWindow() ? QStringLiteral(" (active)") : QString(),
+                             form->focusWidget() ? QStringLiteral(", the focus on ") + form->focusWidget()->objectName()
+                                                 : QString());
+    return seen.join(QStringLiteral("; "));
+}
+
+// What a dialog left open does: by default it ends the test at once with
+// the report (a test can listen instead, to test the watch itself).
+inline std::function<void(const QString &)> &boxLeftOpen()
+{
+    static std::function<void(const QString &)> report = [](const QString &what) { qFatal("%s", qPrintable(what)); };
+    return report;
+}
+
+// A dialog that nothing answers (a test that does not expect it, or a
+// program that shows one where none belongs) would hold the test until its
+// time limit, a minute or two, and say nothing of it: one open for 5 s ends
+// the test then, with what was on the screen. Every dialog a test expects it
+// answers within a moment (feedbackOf).
+constexpr int BoxLeftOpenMs = 5000;
+
+inline void watchForBoxesLeftOpen()
+{
+    auto *watch = new QTimer(qApp);
+    watch->setInterval(100);
+    auto since = std::make_shared<QElapsedTimer>();
+    auto open = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(watch, &QTimer::timeout, [since, open] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box != *open) {
+            *open = box;
+            since->start();
+        } else if (box && since->elapsed() >= BoxLeftOpenMs) {
+            *open = nullptr;
+            boxLeftOpen()(QStringLiteral("a dialog was left open for %1 s: ").arg(BoxLeftOpenMs / 1000) +
+                          onTheScreen());
+        }
+    });
+    watch->start();
+}
 
 // Runs the test class with the program's own application object.
 #define WORD_GROUPS_TEST_MAIN(TestClass)                                                                               \
@@ -25,6 +82,7 @@
     {                                                                                                                  \
         TApplication app(argc, argv, ProgramTitle);                                                                    \
         Application->Initialize();                                                                                     \
+        watchForBoxesLeftOpen();                                                                                       \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

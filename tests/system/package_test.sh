@@ -25,7 +25,7 @@ if command -v apt-get >/dev/null; then
   apt-get -s -o Debug::NoLocking=1 install "$deb" >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log"; exit 1; }
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libjpeg62-turbo libcanberra0 fonts-liberation2; do
+for needed in libqt6widgets6 libjpeg62-turbo libcanberra0 fonts-liberation2 qt6-translations-l10n; do
   [[ " $depends," == *" $needed "* || " $depends," == *" $needed,"* ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 

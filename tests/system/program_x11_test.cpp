@@ -96,9 +96,29 @@ void openScreens()
     reportWhenSettled();
 }
 
+// Tells the test of every mouse press and release a control takes, so that
+// a failure can say whether a click reached the program.
+class ClickReport : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) && watched->isWidgetType()
+            && !static_cast<QWidget *>(watched)->isWindow()) {
+            std::printf("%s %s\n", e->type() == QEvent::MouseButtonPress ? "press" : "release",
+                        qPrintable(watched->objectName()));
+            std::fflush(stdout);
+        }
+        return false;
+    }
+};
+
 // Runs at the construction of the application object, before the loop.
 void schedule()
 {
+    qApp->installEventFilter(new ClickReport(qApp));
     QTimer::singleShot(After, openScreens);
 }
 
@@ -119,7 +139,10 @@ int main(int argc, char *argv[])
     qAddPreRoutine(schedule);
     argv[i - 1] = argv[0];
     int left = argc - i + 1;
-    return RunProgram(left, argv + i - 1);
+    const int code = RunProgram(left, argv + i - 1);
+    std::printf("loop ended\n");
+    std::fflush(stdout);
+    return code;
 }
 
 } // namespace program
@@ -182,9 +205,22 @@ struct Started {
     QList<xcb_window_t> focused; // every window that had the keyboard, in turn
 
 private:
+public:
+    // Everything the program has told so far, a line each.
+    QString told()
+    {
+        while (process->canReadLine())
+            readReport();
+        return QString::fromUtf8(lines.join("; "));
+    }
+
+private:
+    QList<QByteArray> lines;
+
     QList<QByteArray> readReport()
     {
-        const QList<QByteArray> words = process->readLine().trimmed().split(' ');
+        lines.append(process->readLine().trimmed());
+        const QList<QByteArray> words = lines.constLast().split(' ');
         if (words.size() == 2 && words[0] == "active")
             focused.append(active = words[1].toULong());
         return words;
@@ -197,6 +233,18 @@ class ProgramTest : public QObject {
     Q_OBJECT
     XServer x;
     WindowManager openbox{x};
+    SessionBus bus;
+
+    // Whether a window stands at these outer bounds, in a frame of the
+    // window manager's or with none. A window manager on a loaded machine
+    // may frame a window a while after the program is ready, and the program
+    // then moves its client area down by the title bar: a click aimed before
+    // that lands elsewhere.
+    bool standsAt(xcb_window_t window, const QRect &outer, bool framed) const
+    {
+        const bool inFrame = x.outerWindow(window) != window && x.onScreen(window, QPoint(0, 0)).y() > outer.y();
+        return x.outerBounds(window) == outer && inFrame == framed;
+    }
 
     void useWindowManager(bool wanted)
     {
@@ -210,6 +258,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(x.ok());
+        // A session bus, as a desktop session has: without one the program's
+        // first start would launch one for the X display, whose window and
+        // daemon stay after the program.
+        QVERIFY(bus.start());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
         QVERIFY(run("xprop", {"-root", "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", "0,0,1024,768"}));
     }
 
@@ -267,6 +320,10 @@ private slots:
                 return false;
             },
             5000));
+        // The pupil clicks the menu where it stands, in its frame (a click
+        // aimed before the window manager framed it lands above "Выход").
+        QVERIFY2(QTest::qWaitFor([&] { return standsAt(program.menu, QRect(0, 0, 1024, 390), underOpenbox); }, 5000),
+                 "the menu does not stand in its place");
 
         QElapsedTimer clock;
         clock.start();
@@ -293,7 +350,7 @@ private slots:
         }
         const bool ended = program.process->waitForFinished(1000);
         const qint64 took = clock.elapsed();
-        QVERIFY2(ended, "the program is still running a second later");
+        QVERIFY2(ended, qPrintable("the program is still running a second later; it told: " + program.told()));
         QCOMPARE(program.process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process->exitCode(), 0);
         QVERIFY2(took < 1000, qPrintable(QString::number(took)));
@@ -343,15 +400,18 @@ private slots:
     void aSecondStartBringsTheMenuToTheFront_data()
     {
         QTest::addColumn<QString>("windowManager");
-        QTest::newRow("no window manager") << "";
-        QTest::newRow("openbox") << "openbox";
+        QTest::addColumn<QString>("screen"); // what the second start's DISPLAY adds: the same display
+        QTest::newRow("no window manager") << "" << "";
+        QTest::newRow("openbox") << "openbox" << "";
         // It keeps the keyboard where it is when a program asks for it.
-        QTest::newRow("xfwm4") << "xfwm4";
+        QTest::newRow("xfwm4") << "xfwm4" << "";
+        QTest::newRow("no window manager, the second start on screen 0 of the display") << "" << ".0";
     }
 
     void aSecondStartBringsTheMenuToTheFront()
     {
         QFETCH(QString, windowManager);
+        QFETCH(QString, screen);
         useWindowManager(windowManager == "openbox");
         SessionBus bus;
         QVERIFY(bus.start());
@@ -371,6 +431,7 @@ private slots:
 
         Started again;
         again.environment = running.environment;
+        again.environment.insert("DISPLAY", running.environment.value("DISPLAY") + screen);
         QVERIFY(again.launch({}));
         const bool ended = again.process->waitForFinished(5000);
         if (!ended)
@@ -485,6 +546,28 @@ private slots:
         }
         qInfo("right outer size in %d of 10 fresh starts: %s", right, qPrintable(seen.join("; ")));
         QCOMPARE(right, 10);
+    }
+
+    // An exercise the pupil maximised by a double click on its title bar is
+    // the window manager's to size: it stays on the whole work area.
+    void anExerciseThePupilMaximisedStaysMaximised()
+    {
+        useWindowManager(true);
+        Started program;
+        QVERIFY(program.start({"--open", "7"}));
+        QVERIFY(QTest::qWaitFor([&] { return standsAt(program.last, QRect(0, 390, 1024, 349), true); }, 5000));
+        const QRect workArea(0, 0, 1024, 768);
+        // Clicked again while nothing comes of it: openbox on a loaded
+        // machine lets some double clicks go, and a pupil would click again.
+        for (int asked = 0; asked < 10 && x.outerBounds(program.last) != workArea; ++asked) {
+            QVERIFY(run("xdotool", {"mousemove", "512", "400", "click", "--repeat", "2", "--delay", "80", "1"}));
+            (void)QTest::qWaitFor([&] { return x.outerBounds(program.last) == workArea; }, 1000);
+        }
+        QCOMPARE(x.outerBounds(program.last), workArea);
+        QTest::qWait(500);
+        QCOMPARE(x.outerBounds(program.last), workArea);
+        program.process->kill();
+        program.process->waitForFinished();
     }
 
     void withoutADisplayItSaysSo_data()

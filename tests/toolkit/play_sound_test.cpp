@@ -6,9 +6,15 @@
 #include "app/rules/Feedback.h"
 #include "tests/support/Chain.h"
 #include "toolkit/Sound.h"
+#include "toolkit/WaveCheck.h"
 #include "practice/Unit21.h"
 #include "practice/Unit23.h"
 
+#include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -197,6 +203,18 @@ class PlaySoundTest : public QObject {
     QTemporaryDir root;
     QString theme;
 
+    // The last exercise over the menu, its answer ready, the applause that
+    // of the source tree.
+    static TForm21 *readyLastExercise()
+    {
+        if (!QDir::setCurrent(SOUNDS_DIR))
+            return nullptr;
+        CreateStartupForms();
+        Application->MainForm->Show();
+        auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
+        return QTest::qWaitForWindowActive(exercise) && chain::prepare(exercise) ? exercise : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -267,6 +285,44 @@ private slots:
         QVERIFY(p.Played);
         QVERIFY2(p.Seconds >= seconds - 0.05 && p.Seconds < seconds + 0.9, qPrintable(QString::number(p.Seconds)));
         QCOMPARE(p.Printed, QByteArray());
+    }
+
+    // The length a wave file is timed by (which caps how long a play may
+    // take) is that of the whole frames read from it, not what its header
+    // promises: a truncated file's header lies, and a file cut while it is
+    // read (a copy not yet finished) ends before its size said.
+    void aWaveIsTimedByTheFramesItHolds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("sizeSaid"); // 0: its own
+        QTest::addColumn<double>("seconds");
+        const QByteArray tenSeconds = toneWave(10.0);
+        QTest::newRow("whole") << toneWave(1.0) << qint64(0) << 1.0;
+        QTest::newRow("10 s promised, 0.5 s held") << toneWave(10.0, 0.5) << qint64(0) << 0.5;
+        QTest::newRow("stereo, 3 s promised, 0.25 s held")
+            << wave({.Seconds = 3, .Channels = 2, .Held = 0.25}) << qint64(0) << 0.25;
+        QTest::newRow("a partial frame at the end") << wave({.Channels = 2, .Trailing = 2}) << qint64(0) << 1.0;
+        QTest::newRow("cut at 0.5 s while read") << tenSeconds.left(44 + 22050) << qint64(tenSeconds.size()) << 0.5;
+    }
+
+    void aWaveIsTimedByTheFramesItHolds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, sizeSaid);
+        QFETCH(double, seconds);
+        // A file that says it is larger than what it gives.
+        class Cut : public QBuffer {
+        public:
+            qint64 Said = 0;
+            qint64 size() const override { return Said ? Said : QBuffer::size(); }
+        } in;
+        in.setData(bytes);
+        in.Said = sizeSaid;
+        QBuffer copy;
+        QVERIFY(in.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadWrite));
+        const std::optional<double> timed = CopyPlayableWave(in, copy);
+        QVERIFY(timed);
+        QVERIFY2(qAbs(*timed - seconds) < 0.001, qPrintable(QString::number(*timed)));
     }
 
     // A file that holds no sound to play, or one no sound would have (too
@@ -452,12 +508,8 @@ private slots:
     // in the order they came.
     void applauseHoldsTheInputUntilItsEnd()
     {
-        QVERIFY(QDir::setCurrent(SOUNDS_DIR));
-        CreateStartupForms();
-        Application->MainForm->Show();
-        auto *exercise = static_cast<TForm21 *>(OpenScreenNumber(21));
-        QVERIFY(QTest::qWaitForWindowActive(exercise));
-        QVERIFY(chain::prepare(exercise));
+        TForm21 *exercise = readyLastExercise();
+        QVERIFY(exercise);
         QTest::mouseClick(exercise->BitBtn1, Qt::LeftButton);
         QMessageBox *box = ActiveMessageDlg();
         QVERIFY(box);
@@ -498,6 +550,50 @@ private slots:
         for (int i = 1; i < ticks.size(); ++i)
             longestPause = qMax(longestPause, ticks[i] - ticks[i - 1]);
         QVERIFY2(longestPause < 1000, qPrintable(QString::number(longestPause)));
+    }
+
+    // After the applause the completion screen tells a screen reader again
+    // which control has the focus ("Выход"): while the applause played the
+    // reader may have missed it.
+    void theReaderIsToldTheFocusAfterTheApplause()
+    {
+        TForm21 *exercise = readyLastExercise();
+        QVERIFY(exercise);
+
+        static QElapsedTimer clock;
+        struct Told {
+            qint64 When;
+            QObject *What;
+            QString Name;
+        };
+        static QList<Told> told; // each focus told, when and on what
+        told.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() != QAccessible::Focus)
+                return;
+            auto *widget = qobject_cast<QWidget *>(event->object());
+            told.append({clock.elapsed(), widget,
+                         widget ? className(widget->window()) + '.' + widget->objectName() : QString()});
+        });
+        // As when a screen reader listens.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        clock.start();
+        const QStringList said = feedbackOf([&] { QTest::mouseClick(exercise->BitBtn1, Qt::LeftButton); });
+        QCOMPARE(said, QStringList{WellDone});
+        QList<TForm23 *> done = visible<TForm23>();
+        QCOMPARE(done.size(), 1);
+        // The applause has ended within 3 s and a little more, whether or not the program waited for it.
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 6000, 7000);
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        const bool toldAfter = std::any_of(told.cbegin(), told.cend(), [&](const Told &t) {
+            return t.When >= qint64(Applause * 1000) - 50 && t.What == done[0]->BitBtn1;
+        });
+        QStringList seen;
+        for (const Told &t : told)
+            seen << QStringLiteral("%1 ms %2").arg(t.When).arg(t.Name);
+        QVERIFY2(toldAfter, qPrintable(seen.join(", ")));
     }
 
     // No sound server and no sound card: silence, at once, without a word.

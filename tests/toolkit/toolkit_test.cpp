@@ -3,6 +3,12 @@
 // The toolkit's rules on a small window of its own: keyboard, focus, the
 // message box, the stack rule and pictures; how a sound file is opened.
 #include "tests/support/Harness.h"
+
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include "app/rules/Look.h"
 #include "toolkit/SoundFiles.h"
 #include "toolkit/Guard.h"
@@ -107,6 +113,91 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->RadioButton2);
         QTest::keyClick(form->RadioButton2, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form->BitBtn4);
+    }
+
+    // Tab back into a group with nothing chosen lands on its first button,
+    // wherever the arrows left the focus in it, forwards and backwards.
+    void tabIntoAGroupWithNothingChosenLandsOnItsFirstButton_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void tabIntoAGroupWithNothingChosenLandsOnItsFirstButton()
+    {
+        QFETCH(bool, backwards);
+        form->RadioButton1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->RadioButton1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton2);
+        QWidget *at = form->RadioButton2;
+        for (int i = 0; i < 12; ++i) {
+            if (backwards)
+                QTest::keyClick(at, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::keyClick(at, Qt::Key_Tab);
+            at = QApplication::focusWidget();
+            if (qobject_cast<TRadioButton *>(at))
+                break;
+        }
+        QCOMPARE(at, form->RadioButton1);
+        QVERIFY(!form->RadioButton1->Checked() && !form->RadioButton2->Checked());
+    }
+
+    // An edit's menu speaks Russian, as every text of the program; a scroll
+    // bar has none (its menu of moves would run an event loop of its own).
+    void contextMenusAreRussianAndScrollBarsHaveNone()
+    {
+        QContextMenuEvent onEdit(QContextMenuEvent::Keyboard, QPoint(5, 5), form->Edit1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form->Edit1, &onEdit);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+        menu->close();
+        QCOMPARE(texts, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                     "В&ставить", "Удалить", "Выделить всё"}));
+
+        auto *scroller = form->findChild<QScrollArea *>();
+        QVERIFY(scroller);
+        for (QScrollBar *bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+            QString shown;
+            // Closes a menu that would hold the test in its own loop.
+            QTimer::singleShot(0, this, [&] {
+                if (QWidget *popup = QApplication::activePopupWidget()) {
+                    shown = popup->metaObject()->className();
+                    popup->close();
+                }
+            });
+            QContextMenuEvent onBar(QContextMenuEvent::Mouse, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(bar, &onBar);
+            QTest::qWait(10);
+            QVERIFY2(shown.isEmpty() && !QApplication::activePopupWidget(), qPrintable(shown));
+        }
+    }
+
+    // A dialog nobody answers ends a test within seconds, saying what was on
+    // the screen, not after the test's time limit of a minute or two.
+    void aDialogLeftOpenIsReportedWithTheScreen()
+    {
+        QString report;
+        QElapsedTimer clock;
+        boxLeftOpen() = [&](const QString &what) {
+            report = what;
+            if (QMessageBox *box = ActiveMessageDlg())
+                box->buttons().constFirst()->click();
+        };
+        clock.start();
+        MessageDlg(QStringLiteral("Подумай ещё!"), mtInformation, mbOK, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!report.isEmpty(), BoxLeftOpenMs + 3000);
+        const qint64 took = clock.elapsed();
+        boxLeftOpen() = [](const QString &what) { qFatal("%s", qPrintable(what)); };
+        QVERIFY2(took >= BoxLeftOpenMs && took < BoxLeftOpenMs + 2000, qPrintable(QString::number(took)));
+        QVERIFY2(report.startsWith(QStringLiteral("a dialog was left open for 5 s: the dialog \"Подумай ещё!\"; "))
+                     && report.contains(QStringLiteral("KeysForm \"Keys\", the focus on Edit1")),
+                 qPrintable(report));
     }
 
     void arrowsMoveAmongButtonsAndWords_data()
