@@ -55,12 +55,7 @@ render_gallery() {
 
 case $mode in
   --gallery)
-    # Only the shots drawn here are replaced: docs/screenshots also holds
-    # pictures made elsewhere (windows/, under Wine).
-    fresh=$(mktemp -d)
-    trap 'rm -f "$config"; rm -rf "$fresh"' EXIT
-    render_gallery "$fresh"
-    cp "$fresh"/*.png docs/screenshots/
+    render_gallery docs/screenshots
     ;;
   --check-gallery)
     fresh=${3:-build/gallery-now}
