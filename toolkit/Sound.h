@@ -3,7 +3,9 @@
 #pragma once
 // Sound for the screens: the desktop's event-sound service on Linux
 // (SoundLinux.cpp), the system's own player on Windows (SoundWindows.cpp),
-// each played on a thread of its own (Sound.cpp).
+// each played on a thread of its own (Sound.cpp); the page's audio in a
+// browser (SoundWeb.cpp), which has no threads and plays beside the event
+// loop by itself.
 #include <QString>
 
 #include <functional>
@@ -17,7 +19,7 @@ class QObject;
 void PlaySound(const QString &fileName, QObject *context, std::function<void(bool played)> ended);
 
 // Plays a wave file to its end and only then returns: for a thread of its
-// own, never the event loop's. A name without a directory is looked up as
+// own, never the event loop's (not in a browser). A name without a directory is looked up as
 // SoundFileCandidates says, and the first of those files that can be played
 // plays. When none can, the desktop's default event sound plays in its
 // place; when nothing can play, nothing is heard and nothing is reported.

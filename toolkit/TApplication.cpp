@@ -12,6 +12,9 @@
 #include "toolkit/WindowBands.h"
 #include "toolkit/WindowFrames.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QScreen>
@@ -40,6 +43,10 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+    // Fonts that come inside the program: the browser's build has them, as a
+    // page sees none of the desktop's.
+    for (const QFileInfo &font : QDir(QStringLiteral(":/program-fonts")).entryInfoList(QDir::Files))
+        QFontDatabase::addApplicationFont(font.filePath());
     setStyle(new TStyle);
     // The designs give the texts the standard light scheme's colours whatever
     // the desktop's scheme is: faces, fills, marks and the focus take the

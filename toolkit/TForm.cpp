@@ -153,7 +153,8 @@ void TForm::Show()
             emit PlaceChanged(this, true);
         applyBounds();
     }
-    show();
+    // Not show(): in a browser that would make every window fill the page.
+    setVisible(true);
     if (!FrameWatch) {
         // The window manager frames a window only once it is mapped: its
         // first exposure is the moment to make the outer size right.

@@ -27,6 +27,12 @@ struct WaveLibrary {
 
 const WaveLibrary *sndfile()
 {
+#ifdef WORD_GROUPS_SNDFILE_LINKED
+    // The browser's build has libsndfile inside the program: nothing to load.
+    static const WaveLibrary linked{&::sf_open_virtual, &::sf_command, &::sf_readf_float, &::sf_writef_float,
+                                    &::sf_error, &::sf_close};
+    return &linked;
+#else
     static const WaveLibrary *loaded = []() -> const WaveLibrary * {
         static WaveLibrary lib;
         // libsndfile.so.1 on Linux, sndfile.dll beside the program on Windows.
@@ -47,6 +53,7 @@ const WaveLibrary *sndfile()
         return complete ? &lib : nullptr;
     }();
     return loaded;
+#endif
 }
 
 // libsndfile reads and writes through a QIODevice. Nothing is sought

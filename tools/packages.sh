@@ -63,3 +63,40 @@ BENCH_PACKAGES=(xvfb xauth libxcb1-dev dbus valgrind)
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
     qt6-base-dev nasm dpkg-dev librsvg2-bin icoutils nsis zip wine wine64 fonts-liberation2
     python3-fonttools fonts-dejavu-core xvfb xauth openbox xdotool x11-xkb-utils x11-utils imagemagick)
+
+# What the web build needs (tools/web.sh): Debian's emscripten (its clang,
+# binaryen and node), the host Qt whose moc, rcc and uic the cross build runs,
+# dpkg-dev for `apt-get source`, the pre-compressed copies (brotli; gzip is
+# always there), the fonts put into the program
+# (named Times New Roman with python3-fonttools), the icon (librsvg2-bin);
+# and for its tests and benchmark Debian's Chromium, driven by puppeteer-core
+# from npm (the npm beside the machine's node).
+WEB_PACKAGES=(cmake ninja-build emscripten nodejs qt6-base-dev dpkg-dev brotli fonts-liberation2 python3-fonttools librsvg2-bin
+    chromium)
+
+# For the scripts that build libraries from Debian's sources (tools/windows.sh,
+# tools/web.sh): a Debian source package at the version of an installed
+# binary package, unpacked in $2 (once). Prints the source folder.
+debian_source() {
+    local binary=$1 work=$2 name version
+    name=$(dpkg-query -W -f='${source:Package}' "$binary")
+    version=$(dpkg-query -W -f='${source:Version}' "$binary")
+    if ! [ -f "$work/.unpacked" ]; then
+        add_source_entry >&2
+        rm -rf "$work" && mkdir -p "$work"
+        (cd "$work" && apt-get source -qq "$name=$version" >/dev/null 2>&1)
+        touch "$work/.unpacked"
+    fi
+    find "$work" -maxdepth 1 -mindepth 1 -type d -name "$name-*"
+}
+
+# Runs a build step with its output in a log, shown when it fails.
+logged() {
+    local log=$1
+    shift
+    if ! "$@" >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "$(basename "$0"): failed, the whole log is $log" >&2
+        exit 1
+    fi
+}

@@ -45,6 +45,9 @@ cmake --build --preset san
 # cross-built once into the user's cache folder), and the suites that need no
 # X display built for it, to run under Wine.
 bash tools/windows.sh >/dev/null
+# The program for the browser (Qt, libjpeg and libsndfile built for it once
+# into the user's cache folder), which the web_browser test drives in Chromium.
+bash tools/web.sh >/dev/null
 
 source tools/display.sh
 start_virtual_display

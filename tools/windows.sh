@@ -38,21 +38,6 @@ flags="$hardening $no_stamp -ffile-prefix-map"
 # CMake starts each fresh build of a library from these.
 export CFLAGS="$hardening $path_map" CXXFLAGS="$hardening $path_map" LDFLAGS="$no_stamp"
 
-# A Debian source package at the version of an installed binary package,
-# unpacked in $2 (once). Prints the source folder.
-debian_source() {
-    local binary=$1 work=$2 name version
-    name=$(dpkg-query -W -f='${source:Package}' "$binary")
-    version=$(dpkg-query -W -f='${source:Version}' "$binary")
-    if ! [ -f "$work/.unpacked" ]; then
-        add_source_entry >&2
-        rm -rf "$work" && mkdir -p "$work"
-        (cd "$work" && apt-get source -qq "$name=$version" >/dev/null 2>&1)
-        touch "$work/.unpacked"
-    fi
-    find "$work" -maxdepth 1 -mindepth 1 -type d -name "$name-*"
-}
-
 # Where the source of a library shipped with the program is to be had.
 source_note() {
     local name version pool
@@ -63,17 +48,6 @@ source_note() {
     pool=${name:0:1}
     [[ $name == lib* ]] && pool=${name:0:4}
     echo "  https://deb.debian.org/debian/pool/main/$pool/$name/"
-}
-
-# Runs a build step with its output in a log, shown when it fails.
-logged() {
-    local log=$1
-    shift
-    if ! "$@" >"$log" 2>&1; then
-        tail -n 60 "$log" >&2
-        echo "windows.sh: failed, the whole log is $log" >&2
-        exit 1
-    fi
 }
 
 # qtbase: Core, Gui, Widgets and Test, the windows platform plugin with the
