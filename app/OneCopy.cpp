@@ -9,16 +9,18 @@
 
 #include <QApplication>
 
-void BringMenuToFront()
+QWidget *BringMenuToFront()
 {
     TForm *menu = Application ? Application->MainForm : nullptr;
     if (!menu || !menu->isVisible())
-        return;
+        return nullptr;
     if (menu->isMinimized())
         menu->setWindowState(menu->windowState() & ~Qt::WindowMinimized);
     menu->raise();
     QWidget *front = QApplication::activeModalWidget();
     if (front)
         front->raise();
-    (front ? front : menu)->activateWindow();
+    QWidget *keyboard = front ? front : menu;
+    keyboard->activateWindow();
+    return keyboard;
 }

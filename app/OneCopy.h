@@ -11,7 +11,10 @@
 // session bus every start runs.
 bool ClaimOneCopy();
 
+class QWidget;
+
 // What a later start asks of the running copy: the menu comes to the front
 // with the keyboard, unminimised (with the whole program); a question open
-// in a dialog stays in front of it.
-void BringMenuToFront();
+// in a dialog stays in front of it. Returns the window given the keyboard,
+// null when there is none.
+QWidget *BringMenuToFront();

@@ -293,8 +293,15 @@ public:
         daemon.waitForFinished(5000);
     }
 
-    bool start()
+    // The services it starts (xfwm4's settings) read their settings from
+    // configHome, where given, not from the user's own.
+    bool start(const QString &configHome = {})
     {
+        if (!configHome.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_CONFIG_HOME", configHome);
+            daemon.setProcessEnvironment(environment);
+        }
         daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
         QElapsedTimer clock;
         clock.start();

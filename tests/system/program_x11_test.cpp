@@ -17,7 +17,9 @@
 #include "tests/support/X11.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -401,20 +403,38 @@ private slots:
     {
         QTest::addColumn<QString>("windowManager");
         QTest::addColumn<QString>("screen"); // what the second start's DISPLAY adds: the same display
-        QTest::newRow("no window manager") << "" << "";
-        QTest::newRow("openbox") << "openbox" << "";
+        QTest::addColumn<bool>("focusFollowsMouse");
+        QTest::newRow("no window manager") << "" << "" << false;
+        QTest::newRow("openbox") << "openbox" << "" << false;
         // It keeps the keyboard where it is when a program asks for it.
-        QTest::newRow("xfwm4") << "xfwm4" << "";
-        QTest::newRow("no window manager, the second start on screen 0 of the display") << "" << ".0";
+        QTest::newRow("xfwm4") << "xfwm4" << "" << false;
+        // There it gives the keyboard to a program's window only for a
+        // pupil's own action, the pointer standing on a panel's launcher.
+        QTest::newRow("xfwm4, focus follows the mouse") << "xfwm4" << "" << true;
+        QTest::newRow("no window manager, the second start on screen 0 of the display") << "" << ".0" << false;
     }
 
     void aSecondStartBringsTheMenuToTheFront()
     {
         QFETCH(QString, windowManager);
         QFETCH(QString, screen);
+        QFETCH(bool, focusFollowsMouse);
         useWindowManager(windowManager == "openbox");
+        // xfwm4's settings as this desktop has them, not the user's own.
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QString channels = config.path() + "/xfce4/xfconf/xfce-perchannel-xml";
+        QVERIFY(QDir().mkpath(channels));
+        QFile xfwm4Settings(channels + "/xfwm4.xml");
+        QVERIFY(xfwm4Settings.open(QIODevice::WriteOnly));
+        xfwm4Settings.write(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<channel name=\"xfwm4\" version=\"1.0\">\n"
+                                       "  <property name=\"general\" type=\"empty\">\n"
+                                       "    <property name=\"click_to_focus\" type=\"bool\" value=\"")
+                            + (focusFollowsMouse ? "false" : "true") + "\"/>\n  </property>\n</channel>\n");
+        xfwm4Settings.close();
         SessionBus bus;
-        QVERIFY(bus.start());
+        QVERIFY(bus.start(config.path()));
         // xfwm4 keeps its settings on the desktop's session bus, which it inherits.
         WindowManager xfwm4(x, "xfwm4", {"--compositor=off", "--sm-client-disable"});
         if (windowManager == "xfwm4") {
@@ -428,6 +448,15 @@ private slots:
         running.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
         QVERIFY(running.start({"--open", "7"}));
         const QList<xcb_window_t> before = x.children(x.root());
+        if (focusFollowsMouse) {
+            // The pupil works in the exercise, then goes to the launcher below it.
+            const QPoint inExercise = x.outerBounds(running.last).center();
+            QVERIFY(run("xdotool", {"mousemove", QString::number(inExercise.x()), QString::number(inExercise.y()),
+                                    "sleep", "0.3", "click", "1", "sleep", "0.3", "mousemove", "5",
+                                    QString::number(x.outerBounds(x.root()).bottom() - 5)}));
+            QVERIFY2(QTest::qWaitFor([&] { return x.focus() == running.last; }, 3000),
+                     "the exercise does not have the keyboard");
+        }
 
         Started again;
         again.environment = running.environment;
