@@ -13,6 +13,17 @@
 #include <algorithm>
 #include <iterator>
 
+// Declared for the tools and tests in app/Program.h, which the screens' layer does not see.
+TForm *OpenScreenNumber(int number)
+{
+    TForm *opened = nullptr;
+    AllScreens::forEach([&]<class S>() {
+        if (S::Number == number)
+            opened = OpenScreen<typename S::Type>();
+    });
+    return opened;
+}
+
 namespace {
 
 // The practice chain, in the order the pupil meets it: solving an exercise
@@ -75,20 +86,11 @@ int numberOf(const QObject *screen)
     return number;
 }
 
-TForm *open(int number)
-{
-    TForm *opened = nullptr;
-    AllScreens::forEach([&]<class S>() {
-        if (S::Number == number)
-            opened = OpenScreen<typename S::Type>();
-    });
-    return opened;
-}
 
 // Opens a screen of the practice chain, the one at this place in it.
 TForm *openInChain(const int *place)
 {
-    TForm *screen = open(*place);
+    TForm *screen = OpenScreenNumber(*place);
     const bool last = place + 1 == std::end(PracticeChain);
     Chain()->TellOpened(screen, last);
     if (last)
@@ -126,7 +128,7 @@ TForm *FollowLink(const QWidget *control)
     for (const Link &link : Links)
         if (link.From == from && control->objectName() == QLatin1String(link.Control)) {
             if (link.To != Practice)
-                return open(link.To);
+                return OpenScreenNumber(link.To);
             // Something to ask first (who the pupil is): the chain opens once it is answered, or never.
             if (BeforePractice) {
                 BeforePractice([] { openInChain(std::begin(PracticeChain)); });

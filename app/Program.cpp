@@ -80,13 +80,3 @@ int RunProgram(int &argc, char *argv[])
     Application->Run();
     return 0;
 }
-
-TForm *OpenScreenNumber(int number)
-{
-    TForm *opened = nullptr;
-    AllScreens::forEach([&]<class S>() {
-        if (S::Number == number)
-            opened = OpenScreen<typename S::Type>();
-    });
-    return opened;
-}

@@ -12,7 +12,8 @@ void CreateStartupForms();
 class TForm;
 // The number of screens, TForm1 to TForm<ScreenCount> (app/Screens.cmake).
 extern const int ScreenCount;
-// Opens a new instance of the screen TForm<number> (tools and tests).
+// Opens a new instance of the screen TForm<number> (the chain list, tools and
+// tests); defined with the chain list, app/ChainList.cpp.
 TForm *OpenScreenNumber(int number);
 
 // The program's entry: start-up, the event loop until the main window is
