@@ -59,7 +59,10 @@ cat >"$work/smb.conf" <<CONF
   force user = root
 CONF
 # In a session of its own: smbd ends its children through its process group.
-setsid smbd --foreground --no-process-group -s "$work/smb.conf" >"$work/smbd.out" 2>&1 &
+# The server and the mount speak UTF-8 whatever locale the test runs in (a
+# machine with none leaves them ASCII, and no Cyrillic name could be written),
+# as a school's server and mount run with the system's UTF-8 locale.
+setsid env LC_ALL=C.UTF-8 smbd --foreground --no-process-group -s "$work/smb.conf" >"$work/smbd.out" 2>&1 &
 smbd_pid=$!
 for _ in $(seq 100); do
     ss -ltn 2>/dev/null | grep -q '127.0.0.1:4450' && break
@@ -71,7 +74,7 @@ printf '[global]\n  client min protocol = SMB2\n' >"$HOME/.smb/smb.conf"
 printf 'smb_query_browsers "false"\nauth "127.0.0.1" "guest" ""\nhost 127.0.0.1 visible=true\n' \
     >"$HOME/.smb/smbnetfs.conf"
 chmod 600 "$HOME/.smb/smbnetfs.conf"
-smbnetfs "$work/mnt"
+LC_ALL=C.UTF-8 smbnetfs "$work/mnt"
 share="$work/mnt/127.0.0.1:4450/results"
 for _ in $(seq 50); do
     [ -d "$share" ] && break

@@ -8,7 +8,10 @@
 # are (colon-separated); OFFSCREEN_CONFIG, the offscreen platform's screen.
 # The suites need no X display: Wine gets none.
 set -euo pipefail
-export WINEPREFIX=$WINE_TEST_PREFIX WINEDEBUG=-all WINEARCH=win64
+# Wine keeps Windows' file names on the Linux side in the locale's encoding:
+# with no locale (a fresh machine, CI) no Cyrillic name could be made, as no
+# Windows machine refuses one.
+export LC_ALL=C.UTF-8 WINEPREFIX=$WINE_TEST_PREFIX WINEDEBUG=-all WINEARCH=win64
 # No offer of Mono or Gecko, no menu files written into the home folder.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
