@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <climits>
@@ -148,7 +147,6 @@ void TForm::Show()
     ++ShownCount;
     EnsureDesigned();
     if (WindowState == wsMaximized) {
-        releaseClosedWindowBuffers();
         FitToWorkArea();
         setWindowState(Qt::WindowMaximized);
     } else {
@@ -192,18 +190,6 @@ void TForm::Close()
     emit Closed(this, wasActive);
     // Nothing can show a closed screen again: release it once its handler has returned.
     deleteLater();
-}
-
-void TForm::releaseClosedWindowBuffers()
-{
-    // A maximised window's buffer is the largest of all: those of the windows
-    // closed meanwhile go first. Such a window may still be running the
-    // handler that opens this one, so it is not destroyed here; a closed
-    // window is never painted again, and its buffer is shrunk to nothing.
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<TForm *>(window); form && form->ClosedForGood)
-            if (QBackingStore *store = form->backingStore())
-                store->resize(QSize(1, 1));
 }
 
 namespace {

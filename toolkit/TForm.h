@@ -121,7 +121,6 @@ private:
     static bool mouseButtonHeld();
     QMargins frameMargins() const; // frame and title bar, where known
     void finishDesign();
-    static void releaseClosedWindowBuffers();
 
     QWidget *ClientArea = nullptr;
     QWidget *Scroller = nullptr;
