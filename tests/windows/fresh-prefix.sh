@@ -10,8 +10,14 @@ export LC_ALL=C.UTF-8 WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64
 # No offer of Mono or Gecko, no menu files written into the home folder.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
-"$wine" wineboot --init >/dev/null 2>&1
-/usr/lib/wine/wineserver64 --wait
+# Making the prefix is the machine's set-up, not the program's: on a loaded
+# machine, with many prefixes made at once, it may fail at the first try.
+make_prefix() { "$wine" wineboot --init >"$work/wineboot.log" 2>&1 && /usr/lib/wine/wineserver64 --wait; }
+if ! make_prefix && ! { sleep 2; make_prefix; }; then
+    echo "the Wine prefix could not be made:" >&2
+    cat "$work/wineboot.log" >&2
+    exit 1
+fi
 
 # The first visible window whose name matches $1, waited for up to 30 s;
 # fails when none shows.
