@@ -19,4 +19,4 @@ mkdir -p "$work/native"
 export QT_QPA_PLATFORM="offscreen:configfile=$here/../support/offscreen.json" QT_LOGGING_RULES="default.info=false"
 "$layout_tool" "$work/layout.json"
 "$screenshots" "$work/native" >/dev/null
-SITE=$site CHAIN=$here/../support/chain.json LAYOUT=$work/layout.json NATIVE=$work/native node --test --test-reporter=spec "$here"/*.test.mjs
+SITE=$site CHAIN=$here/../support/chain.json LAYOUT=$work/layout.json NATIVE=$work/native node --test "$here"/*.test.mjs
