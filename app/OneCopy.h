@@ -10,6 +10,10 @@
 // to come to the front and returns false: this copy should end. Without a
 // session bus every start runs.
 bool ClaimOneCopy();
+// Starts what of the claim waits on something outside the program (the
+// connection to the session bus) on a thread of its own, so that start-up
+// goes on meanwhile; ClaimOneCopy() then finishes it. Calling it is optional.
+void StartClaimingOneCopy();
 
 class QWidget;
 

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -74,6 +75,9 @@ void ActivateForThePupil(QWidget *window)
     xcb_flush(connection);
 }
 
+// The session bus, being connected to (StartClaimingOneCopy).
+std::future<QDBusConnection> Connecting;
+
 // Under the desktop entry's id.
 const QString Interface = QStringLiteral("org.wordgroups.WordGroups.Desktop");
 
@@ -109,9 +113,16 @@ public slots:
 
 } // namespace
 
+void StartClaimingOneCopy()
+{
+    Connecting = std::async(std::launch::async, [] { return QDBusConnection::sessionBus(); });
+}
+
 bool ClaimOneCopy()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!Connecting.valid())
+        StartClaimingOneCopy();
+    QDBusConnection bus = Connecting.get();
     if (!bus.isConnected())
         return true;
     const QString name = busName();

@@ -4,6 +4,8 @@
 // windows on its own page; tabs never meet.
 #include "app/OneCopy.h"
 
+void StartClaimingOneCopy() {}
+
 bool ClaimOneCopy()
 {
     return true;

@@ -88,6 +88,8 @@ void askRunningCopyToComeToTheFront(const QString &user)
 
 } // namespace
 
+void StartClaimingOneCopy() {}
+
 bool ClaimOneCopy()
 {
     const QString user = userName();

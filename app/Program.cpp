@@ -69,11 +69,14 @@ int RunProgram(int &argc, char *argv[])
     TApplication app(argc, argv, ProgramTitle);
     fonts.Wait();
     releaseHeldMessages();
+    // The claim waits on the session bus: the menu is built meanwhile.
+    StartClaimingOneCopy();
+    Application->Initialize();
+    CreateStartupForms();
+    Application->MainForm->EnsureDesigned();
     // Another copy runs on this desktop: it has come to the front instead.
     if (!ClaimOneCopy())
         return 0;
-    Application->Initialize();
-    CreateStartupForms();
     // Nothing of the record is made while it is off.
     const std::unique_ptr<RecordSession> record =
         RecordSession::Start(ReadRecordOptions(QCoreApplication::arguments()));
