@@ -11,16 +11,31 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
+#include <utility>
 
 // Declared for the tools and tests in app/Program.h, which the screens' layer does not see.
-TForm *OpenScreenNumber(int number)
+namespace {
+
+// A new instance of a screen, in the state of its design, not yet shown.
+TForm *CreateScreenNumber(int number)
 {
-    TForm *opened = nullptr;
+    TForm *created = nullptr;
     AllScreens::forEach([&]<class S>() {
         if (S::Number == number)
-            opened = OpenScreen<typename S::Type>();
+            created = Application->CreateForm<typename S::Type>();
     });
+    return created;
+}
+
+} // namespace
+
+TForm *OpenScreenNumber(int number)
+{
+    TForm *opened = CreateScreenNumber(number);
+    if (opened)
+        opened->Show();
     return opened;
 }
 
@@ -88,14 +103,57 @@ int numberOf(const QObject *screen)
 
 
 // Opens a screen of the practice chain, the one at this place in it.
+// The screen after the one on view, built while the pupil works on that one
+// (once it is drawn): solving it then only shows the next. A screen left
+// unsolved takes the one built after it along.
+struct BuiltAhead {
+    QPointer<TForm> Screen;
+    const int *Place = nullptr;
+};
+BuiltAhead Ahead;
+
+void dropBuiltAhead()
+{
+    if (Ahead.Screen)
+        Ahead.Screen->deleteLater();
+    Ahead = {};
+}
+
+void buildAhead(TForm *screen, const int *next)
+{
+    screen->AfterShown([current = QPointer<TForm>(screen), next] {
+        if (!current || !current->isVisible())
+            return;
+        dropBuiltAhead();
+        TForm *built = CreateScreenNumber(*next);
+        Ahead = {built, next};
+        QObject::connect(current, &QObject::destroyed, built, [built] {
+            if (Ahead.Screen == built)
+                dropBuiltAhead();
+        });
+        try {
+            built->EnsureDesigned();
+        } catch (const std::exception &) {
+            dropBuiltAhead(); // opening it will say what is wrong
+        }
+    });
+}
+
 TForm *openInChain(const int *place)
 {
-    TForm *screen = OpenScreenNumber(*place);
+    TForm *screen = Ahead.Screen && Ahead.Place == place ? std::exchange(Ahead, {}).Screen.data() : nullptr;
+    if (screen)
+        screen->Show();
+    else
+        screen = OpenScreenNumber(*place);
     const bool last = place + 1 == std::end(PracticeChain);
     Chain()->TellOpened(screen, last);
-    if (last)
+    if (last) {
         if (auto *end = dynamic_cast<ChainEnd *>(screen))
             end->Reached();
+    } else {
+        buildAhead(screen, place + 1);
+    }
     return screen;
 }
 

@@ -254,6 +254,15 @@ void TForm::Update(std::function<void()> then)
         new OnceExposed(this, std::move(draw));
 }
 
+void TForm::AfterShown(std::function<void()> step)
+{
+    QWindow *window = windowHandle();
+    if (window && window->isExposed())
+        QTimer::singleShot(0, this, std::move(step));
+    else if (window)
+        new OnceExposed(this, std::move(step));
+}
+
 void TForm::RetellFocus()
 {
     QWidget *focused = focusWidget();

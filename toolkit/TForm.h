@@ -34,6 +34,10 @@ public:
     // screen (at most a second from now, should it never come), then runs
     // `then`; returns at once when the window is not on screen yet.
     void Update(std::function<void()> then = {});
+    // Runs a step from the event loop once the window just shown is on
+    // screen and drawn (or a second after it was shown, should it never be):
+    // for work that can wait until the pupil sees the screen.
+    void AfterShown(std::function<void()> step);
     // Tells a screen reader again which control has the focus: the reader
     // may have dropped the news of it while a sound played over its speech.
     void RetellFocus();

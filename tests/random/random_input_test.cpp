@@ -277,12 +277,14 @@ private:
         Step *outer = Current;
         Current = &record;
         for (TForm *form : Application->CreatedForms()) {
+            // A screen on view has its number; one shown during the step
+            // (built ahead hidden, or new) is the step's opening.
+            if (!form->isVisible())
+                continue;
             if (!serial(form))
                 form->setProperty("randomRunSerial", NextSerial++);
-            if (form->isVisible()) {
-                watchButtons(form);
-                record.before.append({seen(form), snapshot(form)});
-            }
+            watchButtons(form);
+            record.before.append({seen(form), snapshot(form)});
         }
         if (QMessageBox *box = ActiveMessageDlg(); box && box->isVisible() && chance(60))
             dismissDialog(box);
@@ -761,13 +763,25 @@ private:
             return;
         if (!menu || !menu->isVisible())
             return fault("the menu is not on view");
-        int menus = 0;
+        int menus = 0, builtAhead = 0;
         for (TForm *form : Application->CreatedForms()) {
             if (className(form) == chain::Menu())
                 ++menus;
-            // A closed screen is released; only the start-up ones stay hidden.
-            if (outermost && !form->isVisible() && !StartupForms.contains(form))
+            // A closed screen is released; only the start-up ones stay
+            // hidden, and the one the chain builds ahead: never shown yet,
+            // the successor of a chain screen on view.
+            if (!outermost || form->isVisible() || StartupForms.contains(form))
+                continue;
+            bool ahead = !form->windowHandle() && form->Client();
+            if (ahead) {
+                ahead = false;
+                for (TForm *shown : visibleScreens())
+                    ahead = ahead || chain::next(className(shown)) == className(form);
+            }
+            if (!ahead)
                 return fault(describe(form) + " is closed but still alive");
+            if (++builtAhead > 1)
+                return fault(QStringLiteral("%1 screens built ahead").arg(builtAhead));
         }
         if (menus != 1)
             return fault(QStringLiteral("%1 instances of the menu").arg(menus));

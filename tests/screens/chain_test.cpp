@@ -123,6 +123,37 @@ private slots:
                  (QStringList{"open " + chain::Order.first(), chain::Order.first() + "  wrong",
                               "left " + chain::Order.first()}));
     }
+
+    // Once a screen of the chain is on view, the one after it is built,
+    // hidden, while the pupil works; solving shows that very one. A screen
+    // left unsolved takes the one built after it along.
+    void theNextScreenIsBuiltWhileThePupilWorks()
+    {
+        const auto builtAhead = [] {
+            QList<TForm *> built;
+            for (TForm *form : Application->CreatedForms())
+                if (form->Client() && !form->windowHandle()) // built, never shown
+                    built << form;
+            return built;
+        };
+        QTest::mouseClick(chain::named(menu, chain::table()["menu"]["practice"].toString()), Qt::LeftButton);
+        TForm *first = chain::current();
+        QVERIFY(first);
+        QTRY_COMPARE(builtAhead().size(), 1);
+        TForm *second = builtAhead().constFirst();
+        QCOMPARE(className(second), chain::next(className(first)));
+
+        QVERIFY(chain::prepare(first));
+        QCOMPARE(feedbackOf([&] { chain::judge(first); }).size(), 1);
+        QTRY_COMPARE(chain::current(), second);
+        QTRY_COMPARE(builtAhead().size(), 1);
+        const QPointer<TForm> third = builtAhead().constFirst();
+        QCOMPARE(className(third), chain::next(className(second)));
+
+        second->close();
+        QTRY_VERIFY(!third);
+        QVERIFY(builtAhead().isEmpty());
+    }
 };
 
 WORD_GROUPS_TEST_MAIN(ChainTest)
