@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,10 +28,48 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// libcanberra and ALSA are loaded at the first sound rather than
-// at start-up: the program plays one sound, at the end of the chain, and
-// loading them with the program (more than a dozen libraries with those they
-// need) would cost every start a millisecond or more.
+void quietAlsa(const char *, int, const char *, int, const char *, ...) {}
+
+// ALSA, for the sound card itself, loaded only where the sound server has
+// failed; held by the plays that use it and let go, its parsed settings too,
+// after the last (0.6 MiB that would stay for the rest of the run).
+class Alsa {
+public:
+    Alsa()
+    {
+        std::lock_guard guard(Lock);
+        if (Users++ == 0 && (Library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)))
+            // Without a card ALSA would print its complaints on the terminal.
+            if (auto set = reinterpret_cast<decltype(&::snd_lib_error_set_handler)>(
+                    dlsym(Library, "snd_lib_error_set_handler")))
+                set(quietAlsa);
+    }
+    ~Alsa()
+    {
+        std::lock_guard guard(Lock);
+        if (--Users > 0 || !Library)
+            return;
+        if (auto release = reinterpret_cast<decltype(&::snd_config_update_free_global)>(
+                dlsym(Library, "snd_config_update_free_global")))
+            release();
+        dlclose(Library);
+        Library = nullptr;
+    }
+    Alsa(const Alsa &) = delete;
+    Alsa &operator=(const Alsa &) = delete;
+
+private:
+    static inline std::mutex Lock;
+    static inline int Users = 0;
+    static inline void *Library = nullptr;
+};
+
+// libcanberra is loaded at the first sound rather than at start-up: the
+// program plays one sound, at the end of the chain, and loading it with the
+// program (more than a dozen libraries with those it and its PulseAudio
+// driver need) would cost every start a millisecond or more. It stays once
+// loaded: unloaded, it would leave the descriptor of its sound cache open
+// each time, and its PulseAudio libraries stay loaded whatever is done.
 struct SoundLibraries {
     decltype(&::ca_context_create) ca_context_create = nullptr;
     decltype(&::ca_context_change_props) ca_context_change_props = nullptr;
@@ -42,7 +81,6 @@ struct SoundLibraries {
     decltype(&::ca_proplist_create) ca_proplist_create = nullptr;
     decltype(&::ca_proplist_sets) ca_proplist_sets = nullptr;
     decltype(&::ca_proplist_destroy) ca_proplist_destroy = nullptr;
-    decltype(&::snd_lib_error_set_handler) snd_lib_error_set_handler = nullptr; // optional
 };
 
 // The libraries' calls, or null when libcanberra cannot be loaded.
@@ -64,8 +102,6 @@ const SoundLibraries *sound()
         WORD_GROUPS_LOAD(canberra, ca_proplist_create);
         WORD_GROUPS_LOAD(canberra, ca_proplist_sets);
         WORD_GROUPS_LOAD(canberra, ca_proplist_destroy);
-        if (void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL))
-            WORD_GROUPS_LOAD(alsa, snd_lib_error_set_handler);
 #undef WORD_GROUPS_LOAD
         const bool complete = lib.ca_context_create && lib.ca_context_change_props && lib.ca_context_set_driver
             && lib.ca_context_open && lib.ca_context_play_full && lib.ca_context_cancel && lib.ca_context_destroy
@@ -153,19 +189,17 @@ struct Session {
     }
 };
 
-void quietAlsa(const char *, int, const char *, int, const char *, ...) {}
-
 // The desktop's sound server, or the sound card itself where there is none:
 // libcanberra does not turn to ALSA by itself when its PulseAudio driver fails.
-ca_context *openOutput(const SoundLibraries &lib, Session &session)
+// ALSA is loaded only then, and held as long as `alsa` is.
+ca_context *openOutput(const SoundLibraries &lib, Session &session, std::optional<Alsa> &alsa)
 {
-    // Without a card ALSA would print its complaints on the terminal.
-    if (lib.snd_lib_error_set_handler)
-        lib.snd_lib_error_set_handler(quietAlsa);
     // The library's own choice first (its PulseAudio driver), then ALSA.
     const char *const drivers[] = {nullptr, "alsa"};
     for (const char *driver : drivers) {
         ca_context *context = nullptr;
+        if (driver && !alsa)
+            alsa.emplace();
         if (session.left() || lib.ca_context_create(&context) != CA_SUCCESS)
             return nullptr;
         lib.ca_context_change_props(context, CA_PROP_APPLICATION_NAME, session.ApplicationName.constData(), nullptr);
@@ -199,7 +233,8 @@ bool openCopy(QTemporaryFile &copy)
 void play(const SoundLibraries &lib, Session &session)
 {
     Outcome outcome = Outcome::Failed;
-    if (ca_context *context = openOutput(lib, session)) {
+    std::optional<Alsa> alsa; // let go after the context that may use it
+    if (ca_context *context = openOutput(lib, session, alsa)) {
         Finish finish;
         // The copy is written only once a server is there to play it.
         QTemporaryFile copy;

@@ -34,6 +34,14 @@ TApplication::TApplication(int &argc, char **argv, const QString &title)
 {
     Application = this;
     SetErrorCaption(title);
+#ifdef __GLIBC__
+    // The threads started from now on (the bus's, the sound's) share the
+    // malloc arenas made so far: one for each would keep free pages of its
+    // own, 0.2 MiB more after a pass through the chain. An arena is made
+    // when a thread first allocates; those of the threads started before
+    // this (the font set-up's, the display's reader) stay as they are.
+    mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 TApplication::~TApplication()

@@ -162,6 +162,13 @@ bool streamPlaying()
     return running;
 }
 
+// Whether a library of this file name (its start) is mapped into the program now.
+bool loaded(const char *library)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QByteArray("/") + library);
+}
+
 bool anyWindowShown()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -594,6 +601,41 @@ private slots:
         for (const Told &t : told)
             seen << QStringLiteral("%1 ms %2").arg(t.When).arg(t.Name);
         QVERIFY2(toldAfter, qPrintable(seen.join(", ")));
+    }
+
+    // ALSA is loaded only where the sound server fails, never while the
+    // server plays, and let go after the play, with nothing of it left open.
+    void alsaIsLoadedOnlyWhereTheServerFails()
+    {
+        QVERIFY(write(root.filePath("alsa.conf"), {}));
+        QVERIFY(write("tone.wav", toneWave(1.0)));
+        const auto withoutServer = [&] {
+            qputenv("PULSE_SERVER", "unix:" + root.filePath("no-server").toLocal8Bit());
+            qputenv("ALSA_CONFIG_PATH", root.filePath("alsa.conf").toLocal8Bit());
+            const Play p = play("tone.wav");
+            qunsetenv("PULSE_SERVER");
+            qunsetenv("ALSA_CONFIG_PATH");
+            return p.Played;
+        };
+        // What libcanberra opens once and keeps (its sound cache, for ALSA).
+        QVERIFY(play("tone.wav").Played);
+        QVERIFY(!withoutServer());
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded("libasound.so"), 2000);
+        const int before = openDescriptors();
+
+        std::optional<bool> played;
+        QObject context;
+        PlaySound("tone.wav", &context, [&](bool ended) { played = ended; });
+        QTRY_VERIFY_WITH_TIMEOUT(streamPlaying() || played, 5000);
+        QVERIFY(!played);
+        QVERIFY(!loaded("libasound.so"));
+        QTRY_VERIFY_WITH_TIMEOUT(played, 5000);
+        QVERIFY(*played);
+
+        for (int pass = 0; pass < 2; ++pass)
+            QVERIFY(!withoutServer());
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded("libasound.so"), 2000);
+        QCOMPARE(openDescriptors(), before);
     }
 
     // No sound server and no sound card: silence, at once, without a word.
