@@ -22,10 +22,14 @@
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+xcb_intern_atom_cookie_t askForAtom(xcb_connection_t *connection, const char *name)
 {
-    xcb_intern_atom_reply_t *reply
-        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    return xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t asked)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, asked, nullptr);
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return found;
@@ -38,11 +42,11 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 // pupil's maximising takes both): that state is taken off again.
 class HalfMaximised {
 public:
+    // The three names are asked for at once: one wait for the server, at start-up.
     explicit HalfMaximised(xcb_connection_t *connection)
-        : Connection(connection)
-        , State(atom(connection, "_NET_WM_STATE"))
-        , Across(atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"))
-        , Down(atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"))
+        : HalfMaximised(connection, askForAtom(connection, "_NET_WM_STATE"),
+                        askForAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                        askForAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"))
     {
     }
 
@@ -77,6 +81,15 @@ public:
     }
 
 private:
+    HalfMaximised(xcb_connection_t *connection, xcb_intern_atom_cookie_t state, xcb_intern_atom_cookie_t across,
+                  xcb_intern_atom_cookie_t down)
+        : Connection(connection)
+        , State(atom(connection, state))
+        , Across(atom(connection, across))
+        , Down(atom(connection, down))
+    {
+    }
+
     xcb_connection_t *Connection;
     xcb_atom_t State, Across, Down;
 };
