@@ -101,8 +101,6 @@ int numberOf(const QObject *screen)
     return number;
 }
 
-
-// Opens a screen of the practice chain, the one at this place in it.
 // The screen after the one on view, built while the pupil works on that one
 // (once it is drawn): solving it then only shows the next. A screen left
 // unsolved takes the one built after it along.
@@ -139,6 +137,7 @@ void buildAhead(TForm *screen, const int *next)
     });
 }
 
+// Opens a screen of the practice chain, the one at this place in it.
 TForm *openInChain(const int *place)
 {
     TForm *screen = Ahead.Screen && Ahead.Place == place ? std::exchange(Ahead, {}).Screen.data() : nullptr;
