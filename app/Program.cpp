@@ -7,6 +7,7 @@
 #include "app/ScreenList.h"
 #include "app/record/RecordSession.h"
 #include "app/record/ReportWindow.h"
+#include "app/rules/Look.h"
 #include "app/rules/OpenScreen.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TStyle.h"
@@ -65,7 +66,7 @@ int RunProgram(int &argc, char *argv[])
     if (!DesktopAvailable(argc, argv))
         return 1;
     OuterHandler = qInstallMessageHandler(holdWhileConnecting);
-    TFontSetUp fonts;
+    TFontSetUp fonts({TimesNewRoman});
     TApplication app(argc, argv, ProgramTitle);
     fonts.Wait();
     releaseHeldMessages();

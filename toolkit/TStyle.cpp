@@ -85,19 +85,41 @@ QString standInFamily(const QString &name)
     return family;
 }
 
+// The stand-ins the font set-up found ahead, by name.
+QHash<QString, QString> &standInsFoundAhead()
+{
+    static QHash<QString, QString> found;
+    return found;
+}
+
+QString standInFor(const QString &name)
+{
+    const auto ahead = standInsFoundAhead().constFind(name);
+    return ahead != standInsFoundAhead().constEnd() ? *ahead : standInFamily(name);
+}
+
 } // namespace
 
-TFontSetUp::TFontSetUp()
+TFontSetUp::TFontSetUp(QStringList families)
 {
 #ifdef WORD_GROUPS_FONTCONFIG
-    Reading = std::thread([] { FcInit(); });
+    Reading = std::thread([this, families = std::move(families)] {
+        FcInit();
+        for (const QString &name : families)
+            StandIns.append({name, standInFamily(name)});
+    });
+#else
+    Q_UNUSED(families);
 #endif
 }
 
 void TFontSetUp::Wait()
 {
-    if (Reading.joinable())
-        Reading.join();
+    if (!Reading.joinable())
+        return;
+    Reading.join();
+    for (const auto &[name, family] : std::as_const(StandIns))
+        standInsFoundAhead().insert(name, family);
 }
 
 const TFontFamily &InstalledFamily(const QString &name)
@@ -110,7 +132,7 @@ const TFontFamily &InstalledFamily(const QString &name)
     const QStringList installed = QFontDatabase::families();
     if (installed.contains(name, Qt::CaseInsensitive))
         found.Family = name;
-    else if (const QString standIn = standInFamily(name); installed.contains(standIn))
+    else if (const QString standIn = standInFor(name); installed.contains(standIn))
         found.Family = standIn;
     else
         found.Family = QFontInfo(QFont(name)).family();

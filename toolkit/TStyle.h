@@ -7,8 +7,10 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QString>
+#include <QStringList>
 
 #include <thread>
+#include <utility>
 
 // The installed family a design's font name is drawn in, and whether that
 // family has the Cyrillic letters.
@@ -26,14 +28,17 @@ const TFontFamily &InstalledFamily(const QString &name);
 // Reads the system's font set-up on a thread of its own from its creation
 // until Wait(): made just before the application object, the reading
 // overlaps the connection to the display, and the first text finds it done.
+// The stand-ins for the families named are looked up on the same thread,
+// for InstalledFamily() to find.
 class TFontSetUp {
 public:
-    TFontSetUp();
+    explicit TFontSetUp(QStringList families = {});
     ~TFontSetUp() { Wait(); }
     void Wait();
 
 private:
     std::thread Reading;
+    QList<std::pair<QString, QString>> StandIns; // the thread's until it is joined
 };
 
 // Fusion caches what it draws under keys that include the palette's

@@ -4,7 +4,9 @@
 // The shared look of the screens: every text is set in "Times New Roman".
 #include "toolkit/TGraphics.h"
 
+inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
+
 inline TFont Times(int height, TFontStyle style, TColor color)
 {
-    return TFont{QStringLiteral("Times New Roman"), height, style, color};
+    return TFont{TimesNewRoman, height, style, color};
 }

@@ -550,6 +550,12 @@ private slots:
     // every Cyrillic letter and so needs no stand-ins looked up.
     void fontsAskForTheInstalledFamily()
     {
+        // A stand-in the font set-up looks up ahead, on its thread, is the
+        // one the system draws for the name.
+        TFontSetUp setUp({QStringLiteral("Arial")});
+        setUp.Wait();
+        QCOMPARE(InstalledFamily("Arial").Family, QFontInfo(QFont("Arial")).family());
+
         const QStringList installed = QFontDatabase::families();
         for (TFontStyle style : {fsRegular, fsBold, fsItalic, fsBoldItalic}) {
             const QFont font = Times(24, style, clBlack).qfont();
