@@ -7,6 +7,7 @@
 #include "app/rules/Chain.h"
 #include "app/rules/OpenScreen.h"
 #include "app/rules/PracticeStart.h"
+#include "toolkit/Dialogs.h"
 
 #include <QPointer>
 
@@ -129,6 +130,7 @@ void buildAhead(TForm *screen, const int *next)
             if (Ahead.Screen == built)
                 dropBuiltAhead();
         });
+        PrepareMessageDlg(); // the praise, or the hint, the screen on view will give
         try {
             built->EnsureDesigned();
         } catch (const std::exception &) {

@@ -135,9 +135,11 @@ void OpenModalBox(QMessageBox *box, std::function<void()> afterwards)
         open(box, std::move(afterwards));
 }
 
-void MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int, std::function<void()> afterwards)
+namespace {
+// The information box with one "OK" button, its text still to come.
+QMessageBox *newMessageDlg()
 {
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), message, QMessageBox::NoButton);
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), QString(), QMessageBox::NoButton);
     box->setObjectName(QStringLiteral("MessageDlg"));
     QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
@@ -151,5 +153,27 @@ void MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int, std::funct
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     new Placement(box);
+    return box;
+}
+
+QPointer<QMessageBox> prepared; // made ahead, not yet shown
+} // namespace
+
+void PrepareMessageDlg()
+{
+    if (!prepared)
+        prepared = newMessageDlg();
+}
+
+void DropPreparedMessageDlg()
+{
+    delete prepared.data();
+}
+
+void MessageDlg(const QString &message, TMsgDlgType, TMsgDlgBtn, int, std::function<void()> afterwards)
+{
+    QMessageBox *box = prepared ? prepared.data() : newMessageDlg();
+    prepared = nullptr;
+    box->setText(message);
     OpenModalBox(box, std::move(afterwards));
 }

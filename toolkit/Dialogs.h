@@ -19,6 +19,10 @@ enum TMsgDlgBtn { mbOK };
 // window that had it before.
 void MessageDlg(const QString &message, TMsgDlgType type, TMsgDlgBtn buttons, int helpContext,
                 std::function<void()> afterwards = {});
+// Makes the next MessageDlg's box ahead, hidden, at a moment the program is
+// idle: asked for, it then only takes its text. Dropped at the program's end.
+void PrepareMessageDlg();
+void DropPreparedMessageDlg();
 
 // Opens a modal box the caller has made, which it owns from now on, and
 // returns at once; `afterwards` runs when the box is dismissed. At most one

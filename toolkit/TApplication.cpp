@@ -3,6 +3,7 @@
 #include "toolkit/TApplication.h"
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Guard.h"
 #include "toolkit/Keyboard.h"
 #include "toolkit/TForm.h"
@@ -197,6 +198,7 @@ void TApplication::destroyForms()
     const QList<TForm *> forms = Created;
     for (TForm *form : forms)
         delete form;
+    DropPreparedMessageDlg();
 }
 
 void TApplication::Terminate()

@@ -143,8 +143,16 @@ private slots:
         TForm *second = builtAhead().constFirst();
         QCOMPARE(className(second), chain::next(className(first)));
 
+        // So is the box of the screen's praise: the one that comes is the one made ahead.
+        QPointer<QMessageBox> madeAhead;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && !box->isVisible())
+                madeAhead = box;
+        QVERIFY(madeAhead);
+
         QVERIFY(chain::prepare(first));
         QCOMPARE(feedbackOf([&] { chain::judge(first); }).size(), 1);
+        QTRY_VERIFY(!madeAhead); // shown, dismissed and released
         QTRY_COMPARE(chain::current(), second);
         QTRY_COMPARE(builtAhead().size(), 1);
         const QPointer<TForm> third = builtAhead().constFirst();
